@@ -1,0 +1,61 @@
+#include "DimensionValue.h"
+
+#include "ExtendedFloat.h"
+#include "Failure.h"
+#include "NumberText.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+constexpr qsizetype unitLength = 2;
+
+Extended parseOrFail(const QString &text, QChar decimalSeparator)
+{
+    const auto number = parseNumberText(text, decimalSeparator);
+    if (!number)
+        throw Failure(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    return *number;
+}
+
+bool isAsciiLetter(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z');
+}
+
+// Without this check a value such as 160 or 0.5 would silently lose its last
+// two digits to the cut.
+void requireTwoLetterUnit(const QString &value)
+{
+    if (value.size() < unitLength || !isAsciiLetter(value[value.size() - 2]) ||
+        !isAsciiLetter(value[value.size() - 1]))
+        throw Failure(QStringLiteral("'%1' does not end in a two-letter unit").arg(value));
+}
+
+std::int64_t roundHalfToEven(Extended product)
+{
+    // nearbyintl rounds in the default mode, to nearest with ties to even.
+    const Extended rounded = std::nearbyintl(product);
+    constexpr Extended int64Bound = 0x1p63L;
+    if (!(rounded >= -int64Bound && rounded < int64Bound))
+        throw Failure(QStringLiteral("Invalid floating point operation"));
+    return static_cast<std::int64_t>(rounded);
+}
+
+} // namespace
+
+QString scaleDimensionValue(const QString &value, const QString &factorText, QChar decimalSeparator)
+{
+    const QString numberText = value.size() > unitLength ? value.first(value.size() - unitLength) : QString();
+    const Extended number = parseOrFail(numberText, decimalSeparator);
+    requireTwoLetterUnit(value);
+    const Extended factor = parseOrFail(factorText, decimalSeparator);
+
+    const Extended product = factor * number;
+    if (std::isinf(product))
+        throw Failure(QStringLiteral("Floating point overflow"));
+    // The whole 64-bit result is written: cutting it to 32 bits would give a wrong number.
+    return QString::number(roundHalfToEven(product)) + QStringLiteral("dp");
+}

@@ -1,0 +1,120 @@
+#include "NumberText.h"
+
+#include "PowersOfTen.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+// Reading stops once the exponent has reached this value, so the largest
+// exponent is 4999 and a further digit is left over and spoils the text.
+constexpr int exponentReadLimit = 500;
+// A negative scale of this size leaves nothing of any extended value.
+constexpr std::int64_t vanishingScale = 5120;
+
+class Cursor {
+public:
+    explicit Cursor(QStringView text) : text_(text) {}
+
+    bool atEnd() const { return pos_ == text_.size(); }
+    QChar peek() const { return atEnd() ? QChar() : text_[pos_]; }
+    void advance() { ++pos_; }
+    bool take(QChar c)
+    {
+        if (atEnd() || text_[pos_] != c)
+            return false;
+        ++pos_;
+        return true;
+    }
+    int takeDigit()
+    {
+        const char16_t c = peek().unicode();
+        if (atEnd() || c < u'0' || c > u'9')
+            return -1;
+        ++pos_;
+        return c - u'0';
+    }
+    void skipSpaces()
+    {
+        while (take(u' ')) {
+        }
+    }
+
+private:
+    QStringView text_;
+    qsizetype pos_ = 0;
+};
+
+// Returns -1 for a minus sign, +1 for a plus sign or none.
+int takeSign(Cursor &cursor)
+{
+    if (cursor.take(u'-'))
+        return -1;
+    cursor.take(u'+');
+    return 1;
+}
+
+Extended scaleByPowerOfTen(Extended value, std::int64_t scale)
+{
+    const std::int64_t p = scale < 0 ? -scale : scale;
+    if (scale < 0 && p >= vanishingScale)
+        return 0;
+    const auto apply = [&](Extended power) { value = scale < 0 ? value / power : value * power; };
+    apply(powers_of_ten::units[p % 32]);
+    if (const auto k = (p / 32) % 16; k != 0)
+        apply(powers_of_ten::thirtyTwos[k - 1]);
+    if (const auto k = p / 512; k != 0)
+        apply(powers_of_ten::fiveHundredTwelves[k - 1]);
+    return value;
+}
+
+} // namespace
+
+std::optional<Extended> parseNumberText(QStringView text, QChar decimalSeparator)
+{
+    Cursor cursor(text);
+    cursor.skipSpaces();
+    const int sign = takeSign(cursor);
+
+    Extended mantissa = 0;
+    bool hasMantissa = false;
+    bool afterSeparator = false;
+    std::int64_t fractionDigits = 0;
+    for (;;) {
+        if (const int digit = cursor.takeDigit(); digit >= 0) {
+            mantissa = mantissa * 10;
+            mantissa = mantissa + digit;
+            hasMantissa = true;
+            fractionDigits += afterSeparator ? 1 : 0;
+        } else if (!afterSeparator && cursor.take(decimalSeparator)) {
+            afterSeparator = true;
+            hasMantissa = true;
+        } else {
+            break;
+        }
+    }
+    if (!hasMantissa || std::isinf(mantissa))
+        return std::nullopt;
+
+    std::int64_t exponent = 0;
+    if (cursor.take(u'e') || cursor.take(u'E')) {
+        const int exponentSign = takeSign(cursor);
+        while (exponent < exponentReadLimit) {
+            const int digit = cursor.takeDigit();
+            if (digit < 0)
+                break;
+            exponent = exponent * 10 + digit;
+        }
+        exponent *= exponentSign;
+    }
+
+    cursor.skipSpaces();
+    if (!cursor.atEnd())
+        return std::nullopt;
+
+    const Extended value = scaleByPowerOfTen(mantissa, exponent - fractionDigits);
+    if (std::isinf(value))
+        return std::nullopt;
+    return sign < 0 ? -value : value;
+}

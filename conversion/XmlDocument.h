@@ -1,0 +1,47 @@
+#pragma once
+
+#include "XmlNode.h"
+
+#include <QString>
+
+#include <memory>
+
+struct _xmlDoc;
+
+namespace xml {
+
+// An XML document that owns its libxml2 tree.
+class Document {
+public:
+    // An empty document without any node.
+    Document();
+
+    // Parses the file without network access, DTD loading or entity
+    // substitution, and drops every text node that holds only blanks (and
+    // the blanks around the text of the others), so the layout between
+    // elements does not become nodes. An empty fileName throws "FileName
+    // cannot be blank"; a file that cannot be opened or read, or does not
+    // parse, throws Failure.
+    static Document loadFromFile(const QString &fileName);
+
+    // The root element; the document must have one.
+    Node documentElement() const;
+    // Moves element, with everything below it, out of its own document to
+    // become the root of this empty document.
+    void setDocumentElement(Node element);
+
+    // Writes the document as indented UTF-8 with an XML declaration. The file
+    // is replaced only once it has been written whole: on failure whatever
+    // stood at fileName is left as it was. Throws Failure naming the path.
+    void saveToFile(const QString &fileName) const;
+
+private:
+    struct Free {
+        void operator()(_xmlDoc *doc) const;
+    };
+    explicit Document(_xmlDoc *doc) : doc_(doc) {}
+
+    std::unique_ptr<_xmlDoc, Free> doc_;
+};
+
+}

@@ -1,0 +1,77 @@
+#include "XmlNode.h"
+
+#include "Failure.h"
+
+#include <libxml/tree.h>
+
+namespace xml {
+
+namespace {
+
+bool isTextOrCData(const xmlNode *node)
+{
+    return node->type == XML_TEXT_NODE || node->type == XML_CDATA_SECTION_NODE;
+}
+
+std::optional<QString> textOf(const xmlNode *node)
+{
+    if (node->content == nullptr || node->content[0] == 0)
+        return std::nullopt;
+    return QString::fromUtf8(reinterpret_cast<const char *>(node->content));
+}
+
+} // namespace
+
+bool Node::isElement() const { return node_->type == XML_ELEMENT_NODE; }
+
+bool Node::isCommentOrProcessingInstruction() const
+{
+    return node_->type == XML_COMMENT_NODE || node_->type == XML_PI_NODE;
+}
+
+QString Node::name() const
+{
+    const QString localName = QString::fromUtf8(reinterpret_cast<const char *>(node_->name));
+    if (node_->ns == nullptr || node_->ns->prefix == nullptr)
+        return localName;
+    return QString::fromUtf8(reinterpret_cast<const char *>(node_->ns->prefix)) + u':' + localName;
+}
+
+std::vector<Node> Node::childNodes() const
+{
+    std::vector<Node> children;
+    for (xmlNode *child = node_->children; child != nullptr; child = child->next)
+        children.emplace_back(child);
+    return children;
+}
+
+std::optional<QString> Node::value()
+{
+    switch (node_->type) {
+    case XML_ELEMENT_NODE: {
+        xmlNode *child = node_->children;
+        if (child == nullptr) {
+            xmlAddChild(node_, xmlNewDocText(node_->doc, BAD_CAST ""));
+            return std::nullopt;
+        }
+        if (child->next == nullptr && isTextOrCData(child))
+            return textOf(child);
+        throw Failure(QStringLiteral("Element \"%1\" does not contain a single text node").arg(name()));
+    }
+    case XML_TEXT_NODE:
+    case XML_CDATA_SECTION_NODE:
+    case XML_COMMENT_NODE:
+    case XML_PI_NODE:
+        return textOf(node_);
+    default:
+        return std::nullopt;
+    }
+}
+
+void Node::setValue(const QString &value)
+{
+    xmlNode *holder = node_->type == XML_ELEMENT_NODE ? node_->children : node_;
+    xmlNodeSetContent(holder, BAD_CAST value.toUtf8().constData());
+}
+
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+struct _xmlNode;
+
+namespace xml {
+
+// A node of a Document. It does not own the node: the document does.
+class Node {
+public:
+    explicit Node(_xmlNode *node) : node_(node) {}
+
+    bool isElement() const;
+    bool isCommentOrProcessingInstruction() const;
+    // The qualified name of an element.
+    QString name() const;
+
+    // All children of every kind in document order, taken once: the list does
+    // not follow later changes of the tree.
+    std::vector<Node> childNodes() const;
+
+    // The value of the node, or nothing for an empty text. An element without
+    // children has none (it receives an empty text child); an element with
+    // exactly one text or CDATA child has that child's text; any other
+    // element throws Failure. Text, CDATA, comments and processing
+    // instructions give their own text; other kinds have none.
+    std::optional<QString> value();
+    // Replaces the text that value() read, keeping the node that holds it.
+    void setValue(const QString &value);
+
+    _xmlNode *handle() const { return node_; }
+
+private:
+    _xmlNode *node_;
+};
+
+}
