@@ -169,9 +169,13 @@ void Document::saveToFile(const QString &fileName) const
     }();
     if (!context)
         throw std::bad_alloc();
-    const bool written = xmlSaveDoc(context.get(), doc_.get()) >= 0 && xmlSaveClose(context.release()) >= 0;
-    // Without commit() the half-written temporary file is removed and the target stays untouched.
-    if (!written || file.error() != QFileDevice::NoError || !file.commit())
+    const bool serialized = xmlSaveDoc(context.get(), doc_.get()) >= 0;
+    const bool flushed = xmlSaveClose(context.release()) >= 0;
+    if (!(serialized && flushed) && file.error() == QFileDevice::NoError)
+        file.cancelWriting();
+    // commit() replaces the target only if every write succeeded; otherwise it
+    // removes the temporary file and gives the reason of the first failed write.
+    if (!file.commit())
         throw layerFailure(QStringLiteral("Cannot save to \"%1\": %2").arg(fileName, file.errorString()));
 }
 

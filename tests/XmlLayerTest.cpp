@@ -1,0 +1,249 @@
+#include "Failure.h"
+#include "TestFiles.h"
+#include "XmlDocument.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <optional>
+
+namespace {
+
+// The outcome of reading one value: its text, "(none)" or the failure's message.
+std::string firstValueOf(const QByteArray &document)
+{
+    TestFolder folder;
+    xml::Document loaded = xml::Document::loadFromFile(folder.write(QStringLiteral("in.xml"), document));
+    try {
+        const std::optional<QString> value = loaded.documentElement().childNodes().at(0).value();
+        return value ? value->toStdString() : "(none)";
+    } catch (const Failure &failure) {
+        return failure.message().toStdString();
+    }
+}
+
+struct ValueCase {
+    const char *document;
+    const char *expected;
+};
+
+class NodeValues : public testing::TestWithParam<ValueCase> {};
+
+TEST_P(NodeValues, FollowTheKindOfNode)
+{
+    EXPECT_EQ(firstValueOf(GetParam().document), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, NodeValues,
+    testing::Values(
+        ValueCase{"<r><d>16dp</d></r>", "16dp"},
+        ValueCase{"<r>\n  <d name='a'>\n     16dp\t\n  </d>\n</r>", "16dp"},
+        ValueCase{"<r><d>&#49;6&amp;p</d></r>", "16&p"},
+        ValueCase{"<r><d><![CDATA[ 16dp ]]></d></r>", " 16dp "},
+        ValueCase{"<r><d>  <![CDATA[16dp]]>\n</d></r>", "16dp"},
+        ValueCase{"<r><d/></r>", "(none)"},
+        ValueCase{"<r><d>  \n </d></r>", "(none)"},
+        ValueCase{"<r><d><![CDATA[]]></d></r>", "(none)"},
+        ValueCase{"<r><d><e>1dp</e></d></r>", "Element \"d\" does not contain a single text node"},
+        ValueCase{"<r><d>1<!-- c -->dp</d></r>", "Element \"d\" does not contain a single text node"},
+        ValueCase{"<r><d><!-- c --></d></r>", "Element \"d\" does not contain a single text node"},
+        ValueCase{"<r xmlns:a='urn:a'><a:d><e/></a:d></r>", "Element \"a:d\" does not contain a single text node"},
+        ValueCase{"<r>16dp<d/></r>", "16dp"},
+        ValueCase{"<r><!--16dp--></r>", "16dp"},
+        ValueCase{"<r><?target 16dp?></r>", "16dp"},
+        ValueCase{"<!DOCTYPE r [<!ENTITY e '16dp'>]><r>&e;</r>", "(none)"}));
+
+TEST(XmlLayer, BlankLayoutTextIsDroppedAtEveryDepth)
+{
+    TestFolder folder;
+    xml::Document loaded = xml::Document::loadFromFile(folder.write(
+        QStringLiteral("in.xml"), "<r>\n  <!-- c -->\n  <d>1dp</d>  <x>\n    <y>\n    </y>\n  </x>\r\n</r>\n"));
+    const std::vector<xml::Node> children = loaded.documentElement().childNodes();
+    ASSERT_EQ(children.size(), 3u);
+    EXPECT_TRUE(children[0].isCommentOrProcessingInstruction());
+    EXPECT_EQ(children[1].name(), QStringLiteral("d"));
+    EXPECT_EQ(children[2].childNodes().size(), 1u);
+    EXPECT_TRUE(children[2].childNodes()[0].childNodes().empty());
+}
+
+// Written values keep their node, the output holds only the root element
+// (nothing that stood outside it), and the file is laid out as Android Studio
+// lays out resource files.
+TEST(XmlLayer, SavesTheMovedRootAsIndentedUtf8)
+{
+    TestFolder folder;
+    xml::Document source = xml::Document::loadFromFile(folder.write(
+        QStringLiteral("in.xml"), "<?xml version='1.0' encoding='ISO-8859-1'?>\n<!-- licence -->\n<?style x?>\n"
+                                  "<resources xmlns:tools='urn:t'><!-- margins \xe9 -->\n<dimen name='a' tools:i='x'>\n"
+                                  "1dp</dimen><dimen name='b'><![CDATA[2dp]]></dimen><dimen name='c'/></resources>"));
+    {
+        std::vector<xml::Node> children = source.documentElement().childNodes();
+        children[1].value();
+        children[1].setValue(QStringLiteral("10dp"));
+        children[2].value();
+        children[2].setValue(QStringLiteral("20dp"));
+        children[3].value();
+    }
+    xml::Document output;
+    output.setDocumentElement(source.documentElement());
+    const QString saved = folder.path(QStringLiteral("out.xml"));
+    output.saveToFile(saved);
+
+    EXPECT_EQ(readFile(saved).toStdString(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                             "<resources xmlns:tools=\"urn:t\">\n"
+                                             "    <!-- margins \xc3\xa9 -->\n"
+                                             "    <dimen name=\"a\" tools:i=\"x\">10dp</dimen>\n"
+                                             "    <dimen name=\"b\"><![CDATA[20dp]]></dimen>\n"
+                                             "    <dimen name=\"c\"></dimen>\n"
+                                             "</resources>\n");
+}
+
+struct LoadFailure {
+    QByteArray content;
+    std::string expected;
+};
+
+class LoadFailures : public testing::TestWithParam<LoadFailure> {};
+
+// The parser's reason, CR LF, "Line: " and its number, CR LF, and the first
+// 40 UTF-16 code units of that line as the parser decoded it.
+TEST_P(LoadFailures, NameTheReasonTheLineAndItsText)
+{
+    TestFolder folder;
+    const QString path = folder.write(QStringLiteral("in.xml"), GetParam().content);
+    try {
+        xml::Document::loadFromFile(path);
+        FAIL() << "loaded";
+    } catch (const Failure &failure) {
+        EXPECT_EQ(failure.message().toStdString(), GetParam().expected);
+    }
+}
+
+QByteArray utf16WithBom(const QString &text)
+{
+    QByteArray bytes("\xff\xfe");
+    for (QChar c : text) {
+        bytes.append(static_cast<char>(c.unicode() & 0xff));
+        bytes.append(static_cast<char>(c.unicode() >> 8));
+    }
+    return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ParseErrors, LoadFailures,
+    testing::Values(
+        LoadFailure{"<r>\n  <d>1dp</e>\n</r>\n",
+                    "Opening and ending tag mismatch: d line 2 and e\r\nLine: 2\r\n  <d>1dp</e>"},
+        LoadFailure{"<r>\r\n<d name='\xe5\xae\xbd\xe5\xba\xa6\xe5\xae\xbd\xe5\xba\xa6'>1dp</d><d>2dp</d><d>3dp</d><d>4dp</d>\r\n"
+                    "<d>5dp</x></r>",
+                    "Opening and ending tag mismatch: d line 3 and x\r\nLine: 3\r\n<d>5dp</x></r>"},
+        LoadFailure{"<r><d name='\xe5\xae\xbd\xe5\xba\xa6\xe5\xae\xbd\xe5\xba\xa6'>1dp</d><d>2dp</d><d>3dp</d><d>4dp</d>",
+                    "Premature end of data in tag r line 1\r\nLine: 1\r\n<r><d name='\xe5\xae\xbd\xe5\xba\xa6\xe5\xae\xbd\xe5\xba\xa6'>1dp</d><d>2dp</d><d>3d"},
+        LoadFailure{utf16WithBom(QStringLiteral("<r>\n<d>1dp</d>\n<d>2dp</x>\n</r>")).append('\0'),
+                    "Opening and ending tag mismatch: d line 3 and x\r\nLine: 3\r\n<d>2dp</x>"},
+        LoadFailure{"<r tools:ignore='x'/>",
+                    "Namespace prefix tools for ignore on r is not defined\r\nLine: 1\r\n<r tools:ignore='x'/>"},
+        LoadFailure{"", "Document is empty\r\nLine: 1\r\n"}));
+
+TEST(XmlLayer, LoadFailuresOfTheFileItselfNameThePath)
+{
+    TestFolder folder;
+    const QString missing = folder.path(QStringLiteral("missing.xml"));
+    const std::pair<QString, QString> cases[] = {
+        {QString(), QStringLiteral("FileName cannot be blank")},
+        {missing, QStringLiteral("Cannot open \"%1\": No such file or directory").arg(missing)},
+        {folder.path(QString()), QStringLiteral("Cannot open \"%1\": it is a folder").arg(folder.path(QString()))},
+    };
+    for (const auto &[path, expected] : cases) {
+        try {
+            xml::Document::loadFromFile(path);
+            ADD_FAILURE() << "loaded " << path.toStdString();
+        } catch (const Failure &failure) {
+            EXPECT_EQ(failure.message(), expected);
+        }
+    }
+}
+
+xml::Document smallDocument(const TestFolder &folder)
+{
+    xml::Document source = xml::Document::loadFromFile(folder.write(QStringLiteral("in.xml"), "<r><d>1dp</d></r>"));
+    xml::Document output;
+    output.setDocumentElement(source.documentElement());
+    return output;
+}
+
+TEST(XmlLayer, SaveFailuresNameThePathAndTheReason)
+{
+    TestFolder folder;
+    const xml::Document output = smallDocument(folder);
+    const QString noFolder = folder.path(QStringLiteral("missing/out.xml"));
+    const QString aFolder = folder.path(QStringLiteral("sub"));
+    QDir().mkpath(aFolder);
+    const std::pair<QString, QString> cases[] = {
+        {QString(), QStringLiteral("Cannot save to \"\": no file name was given")},
+        {noFolder, QStringLiteral("Cannot save to \"%1\": No such file or directory").arg(noFolder)},
+        {aFolder, QStringLiteral("Cannot save to \"%1\": Filename refers to a directory").arg(aFolder)},
+    };
+    for (const auto &[path, expected] : cases) {
+        try {
+            output.saveToFile(path);
+            ADD_FAILURE() << "saved to " << path.toStdString();
+        } catch (const Failure &failure) {
+            EXPECT_EQ(failure.message(), expected);
+        }
+    }
+}
+
+// Keeps the files this process writes below a size, the way a full disk would stop them.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = previous_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousSignal_);
+    }
+
+private:
+    rlimit previous_{};
+    void (*previousSignal_)(int);
+};
+
+TEST(XmlLayer, AFailingSaveLeavesTheTargetAsItWasAndNoTemporaryFile)
+{
+    TestFolder folder;
+    QByteArray many = "<r>";
+    for (int i = 0; i < 20000; ++i)
+        many += "<dimen name='d'>1dp</dimen>";
+    many += "</r>";
+    const QString input = folder.write(QStringLiteral("in.xml"), many);
+    const QString target = folder.write(QStringLiteral("out.xml"), "the old file");
+    xml::Document source = xml::Document::loadFromFile(input);
+    xml::Document output;
+    output.setDocumentElement(source.documentElement());
+
+    for (const QString &path : {target, input}) {
+        const QByteArray before = readFile(path);
+        try {
+            const FileSizeLimit limit(64 * 1024);
+            output.saveToFile(path);
+            ADD_FAILURE() << "saved";
+        } catch (const Failure &failure) {
+            EXPECT_EQ(failure.message(), QStringLiteral("Cannot save to \"%1\": File too large").arg(path));
+        }
+        EXPECT_EQ(readFile(path), before);
+        EXPECT_EQ(folder.entries(), QStringList({QStringLiteral("in.xml"), QStringLiteral("out.xml")}));
+    }
+}
+
+} // namespace
