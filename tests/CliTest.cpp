@@ -1,0 +1,72 @@
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+namespace {
+
+struct CliCase {
+    QStringList arguments; // "IN" and "OUT" stand for the paths in the test's folder
+    const char *locale;
+    int exitCode;
+    const char *standardError; // prefix of what is printed on stderr
+    const char *output; // content of OUT afterwards, or nullptr for none
+};
+
+void PrintTo(const CliCase &c, std::ostream *out) { *out << c.arguments.join(u' ').toStdString(); }
+
+class Cli : public testing::TestWithParam<CliCase> {};
+
+TEST_P(Cli, ExitsWithTheStatusAndMessageOfTheOutcome)
+{
+    const CliCase &c = GetParam();
+    TestFolder folder;
+    const QString input = folder.write(QStringLiteral("in.xml"), "<resources><dimen name='a'>1,5dp</dimen></resources>");
+    QStringList arguments;
+    for (QString argument : c.arguments)
+        arguments << argument.replace(QStringLiteral("IN"), input).replace(QStringLiteral("OUT"), folder.path(QStringLiteral("out.xml")));
+
+    QProcess cli;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(c.locale));
+    cli.setProcessEnvironment(environment);
+    cli.start(QStringLiteral(DIMENSCALE_CLI), arguments);
+    ASSERT_TRUE(cli.waitForFinished());
+
+    EXPECT_EQ(cli.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(cli.exitCode(), c.exitCode);
+    const QByteArray standardError = cli.readAllStandardError();
+    EXPECT_TRUE(standardError.startsWith(c.standardError)) << standardError.toStdString();
+    if (c.exitCode == 0) {
+        EXPECT_TRUE(standardError.isEmpty());
+    }
+    const QByteArray output = readFile(folder.path(QStringLiteral("out.xml")));
+    if (c.output == nullptr)
+        EXPECT_TRUE(output.isEmpty()) << output.toStdString();
+    else
+        EXPECT_TRUE(output.contains(c.output)) << output.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ExitStatus, Cli,
+    testing::Values(
+        CliCase{{"--decimal-separator", ",", "-f", "2", "-o", "OUT", "IN"}, "C", 0, "", ">3dp<"},
+        CliCase{{"--factor= 3 ", "--output=OUT", "IN"}, "de_DE.UTF-8", 0, "", ">4dp<"},
+        CliCase{{"-f", "-2", "-o", " OUT\t", "IN"}, "de_DE.UTF-8", 0, "", ">-3dp<"},
+        CliCase{{"-f", "2", "-o", "OUT", "IN"}, "C", 1, "dimenscale-cli: '1,5' is not a valid floating point value\n",
+                nullptr},
+        CliCase{{"-f", "2", "-o", "OUT", " "}, "C", 1, "dimenscale-cli: FileName cannot be blank\n", nullptr},
+        CliCase{{"-f", "2", "-o", "", "IN"}, "de_DE.UTF-8", 1,
+                "dimenscale-cli: Cannot save to \"\": no file name was given\n", nullptr},
+        CliCase{{"-o", "OUT", "IN"}, "C", 2, "dimenscale-cli: no factor given", nullptr},
+        CliCase{{"-f", "2", "IN"}, "C", 2, "dimenscale-cli: no output file given", nullptr},
+        CliCase{{"-f", "2", "-o", "OUT"}, "C", 2, "dimenscale-cli: give exactly one INPUT file", nullptr},
+        CliCase{{"-f", "2", "-o", "OUT", "IN", "IN"}, "C", 2, "dimenscale-cli: give exactly one INPUT file", nullptr},
+        CliCase{{"--decimal-separator", "ab", "-f", "2", "-o", "OUT", "IN"}, "C", 2,
+                "dimenscale-cli: the decimal separator must be one character", nullptr},
+        CliCase{{"--frobnicate", "-f", "2", "-o", "OUT", "IN"}, "C", 2, "dimenscale-cli: Unknown option", nullptr},
+        CliCase{{"--help"}, "C", 0, "", nullptr}));
+
+} // namespace
