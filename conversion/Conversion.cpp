@@ -20,6 +20,6 @@ void convertDimensionFile(const ConversionTexts &texts, QChar decimalSeparator)
             child.setValue(scaleDimensionValue(*value, factorText, decimalSeparator));
     }
 
-    output.setDocumentElement(root);
+    output.takeDocumentElement(source);
     output.saveToFile(trimmedText(texts.saveFileName));
 }

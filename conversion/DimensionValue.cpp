@@ -4,6 +4,7 @@
 #include "Failure.h"
 #include "NumberText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -11,7 +12,7 @@ namespace {
 
 constexpr qsizetype unitLength = 2;
 
-Extended parseOrFail(const QString &text, QChar decimalSeparator)
+Extended parseOrFail(QStringView text, QChar decimalSeparator)
 {
     const auto number = parseNumberText(text, decimalSeparator);
     if (!number)
@@ -36,8 +37,8 @@ void requireTwoLetterUnit(const QString &value)
 
 std::int64_t roundHalfToEven(Extended product)
 {
-    // nearbyintl rounds in the default mode, to nearest with ties to even.
-    const Extended rounded = std::nearbyintl(product);
+    // rintl rounds in the default mode, to nearest with ties to even.
+    const Extended rounded = std::rintl(product);
     constexpr Extended int64Bound = 0x1p63L;
     if (!(rounded >= -int64Bound && rounded < int64Bound))
         throw Failure(QStringLiteral("Invalid floating point operation"));
@@ -48,7 +49,7 @@ std::int64_t roundHalfToEven(Extended product)
 
 QString scaleDimensionValue(const QString &value, const QString &factorText, QChar decimalSeparator)
 {
-    const QString numberText = value.size() > unitLength ? value.first(value.size() - unitLength) : QString();
+    const QStringView numberText = QStringView(value).chopped(std::min(unitLength, value.size()));
     const Extended number = parseOrFail(numberText, decimalSeparator);
     requireTwoLetterUnit(value);
     const Extended factor = parseOrFail(factorText, decimalSeparator);
@@ -57,5 +58,7 @@ QString scaleDimensionValue(const QString &value, const QString &factorText, QCh
     if (std::isinf(product))
         throw Failure(QStringLiteral("Floating point overflow"));
     // The whole 64-bit result is written: cutting it to 32 bits would give a wrong number.
-    return QString::number(roundHalfToEven(product)) + QStringLiteral("dp");
+    QString scaled = QString::number(roundHalfToEven(product));
+    scaled += u"dp";
+    return scaled;
 }

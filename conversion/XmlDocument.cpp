@@ -7,6 +7,7 @@
 #include <QSaveFile>
 
 #include <libxml/globals.h>
+#include <libxml/SAX2.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlsave.h>
@@ -31,39 +32,92 @@ using SaveContext = std::unique_ptr<xmlSaveCtxt, SaveContextClose>;
 constexpr const char *saveIndent = "    ";
 
 // No network, no DTD loading, no entity substitution: an entity reference
-// stays a node. Libxml2 drops most blank layout text already while parsing;
-// dropBlankText() removes the rest.
+// stays a node. Libxml2 leaves most blank layout text out on its own;
+// dropBlankTextWhileParsing() takes care of the rest.
 constexpr int parseOptions = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_COMPACT;
 
 bool isBlank(xmlChar c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-// Removes text nodes of blanks only and the blanks around the text of the
-// other text nodes, at every depth below element.
-void dropBlankText(xmlNode *element)
+// Removes a text node of blanks only, and the blanks around the text of any
+// other text node.
+void dropBlanks(xmlNode *text)
 {
-    xmlNode *child = element->children;
-    while (child != nullptr) {
-        xmlNode *next = child->next;
-        if (child->type == XML_ELEMENT_NODE) {
-            dropBlankText(child);
-        } else if (child->type == XML_TEXT_NODE) {
-            const xmlChar *text = child->content;
-            const xmlChar *begin = text;
-            while (*begin != 0 && isBlank(*begin))
-                ++begin;
-            const xmlChar *end = begin + xmlStrlen(begin);
-            while (end > begin && isBlank(end[-1]))
-                --end;
-            if (begin == end) {
-                xmlUnlinkNode(child);
-                xmlFreeNode(child);
-            } else if (begin != text || *end != 0) {
-                const QByteArray kept(reinterpret_cast<const char *>(begin), end - begin);
-                xmlNodeSetContent(child, BAD_CAST kept.constData());
-            }
-        }
-        child = next;
+    const xmlChar *content = text->content;
+    const xmlChar *begin = content;
+    while (*begin != 0 && isBlank(*begin))
+        ++begin;
+    const xmlChar *end = begin + xmlStrlen(begin);
+    while (end > begin && isBlank(end[-1]))
+        --end;
+    if (begin == end) {
+        xmlUnlinkNode(text);
+        xmlFreeNode(text);
+    } else if (begin != content || *end != 0) {
+        const QByteArray kept(reinterpret_cast<const char *>(begin), end - begin);
+        xmlNodeSetContent(text, BAD_CAST kept.constData());
     }
+}
+
+// A text node is complete once the parser reports the next node or the end of
+// the element: the handlers below finish it then, while it is fresh in the
+// cache, so the layout between elements never reaches the tree. No more text
+// is added to a finished node, because each of these events adds a node after
+// it or closes its element.
+void finishOpenText(void *parser)
+{
+    const xmlNode *element = static_cast<xmlParserCtxt *>(parser)->node;
+    if (element != nullptr && element->last != nullptr && element->last->type == XML_TEXT_NODE)
+        dropBlanks(element->last);
+}
+
+void startElement(void *parser, const xmlChar *localName, const xmlChar *prefix, const xmlChar *uri,
+                  int namespaceCount, const xmlChar **namespaces, int attributeCount, int defaultedCount,
+                  const xmlChar **attributes)
+{
+    finishOpenText(parser);
+    xmlSAX2StartElementNs(parser, localName, prefix, uri, namespaceCount, namespaces, attributeCount,
+                          defaultedCount, attributes);
+}
+
+void endElement(void *parser, const xmlChar *localName, const xmlChar *prefix, const xmlChar *uri)
+{
+    finishOpenText(parser);
+    xmlSAX2EndElementNs(parser, localName, prefix, uri);
+}
+
+void comment(void *parser, const xmlChar *text)
+{
+    finishOpenText(parser);
+    xmlSAX2Comment(parser, text);
+}
+
+void processingInstruction(void *parser, const xmlChar *target, const xmlChar *data)
+{
+    finishOpenText(parser);
+    xmlSAX2ProcessingInstruction(parser, target, data);
+}
+
+void cdataBlock(void *parser, const xmlChar *text, int length)
+{
+    finishOpenText(parser);
+    xmlSAX2CDataBlock(parser, text, length);
+}
+
+void reference(void *parser, const xmlChar *name)
+{
+    finishOpenText(parser);
+    xmlSAX2Reference(parser, name);
+}
+
+void dropBlankTextWhileParsing(xmlParserCtxt *parser)
+{
+    xmlSAXHandler *handler = parser->sax;
+    handler->startElementNs = startElement;
+    handler->endElementNs = endElement;
+    handler->comment = comment;
+    handler->processingInstruction = processingInstruction;
+    handler->cdataBlock = cdataBlock;
+    handler->reference = reference;
 }
 
 int readFile(void *file, char *buffer, int length)
@@ -124,6 +178,7 @@ Document Document::loadFromFile(const QString &fileName)
     const ParserContext parser(xmlNewParserCtxt());
     if (!parser)
         throw std::bad_alloc();
+    dropBlankTextWhileParsing(parser.get());
     const ErrorCapture errors(parser.get());
     Document document(xmlCtxtReadIO(parser.get(), readFile, nullptr, &file, fileName.toUtf8().constData(),
                                     nullptr, parseOptions));
@@ -133,25 +188,29 @@ Document Document::loadFromFile(const QString &fileName)
         throw Failure(errors.parseErrorMessage());
     if (!document.doc_ || xmlDocGetRootElement(document.doc_.get()) == nullptr)
         throw layerFailure(QStringLiteral("Cannot load \"%1\": it holds no XML document").arg(fileName));
-
-    dropBlankText(xmlDocGetRootElement(document.doc_.get()));
     return document;
 }
 
 Node Document::documentElement() const { return Node(xmlDocGetRootElement(doc_.get())); }
 
-void Document::setDocumentElement(Node element)
+void Document::takeDocumentElement(Document &source)
 {
-    xmlNode *root = element.handle();
-    // The names in the moved nodes belong to the dictionary of the document
-    // they were parsed into; sharing it keeps them valid here, and freeing
-    // this document releases them correctly.
-    if (doc_->dict == nullptr && root->doc->dict != nullptr) {
-        doc_->dict = root->doc->dict;
-        xmlDictReference(doc_->dict);
+    // Exchanging the trees moves the root without visiting any of its nodes.
+    std::swap(doc_, source.doc_);
+    xmlDoc *doc = doc_.get();
+    xmlDtd *const declarations = doc->intSubset;
+    const xmlNode *const root = xmlDocGetRootElement(doc);
+    for (xmlNode *node = doc->children, *next = nullptr; node != nullptr; node = next) {
+        next = node->next;
+        if (node == root)
+            continue;
+        xmlUnlinkNode(node);
+        if (node != reinterpret_cast<xmlNode *>(declarations))
+            xmlFreeNode(node);
     }
-    xmlUnlinkNode(root);
-    xmlDocSetRootElement(doc_.get(), root);
+    // Entity references below the root point into the declarations, so the
+    // document keeps them, out of its list of nodes and thus out of the file.
+    doc->intSubset = declarations;
 }
 
 void Document::saveToFile(const QString &fileName) const

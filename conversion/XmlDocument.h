@@ -26,9 +26,11 @@ public:
 
     // The root element; the document must have one.
     Node documentElement() const;
-    // Moves element, with everything below it, out of its own document to
-    // become the root of this empty document.
-    void setDocumentElement(Node element);
+    // Moves the root element of source, with everything below it, to become
+    // the only node of this empty document. What stood outside the root
+    // (comments, processing instructions, the document type) is not taken
+    // along, and source is left empty.
+    void takeDocumentElement(Document &source);
 
     // Writes the document as indented UTF-8 with an XML declaration. The file
     // is replaced only once it has been written whole: on failure whatever

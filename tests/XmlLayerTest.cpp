@@ -88,7 +88,7 @@ TEST(XmlLayer, SavesTheMovedRootAsIndentedUtf8)
         children[3].value();
     }
     xml::Document output;
-    output.setDocumentElement(source.documentElement());
+    output.takeDocumentElement(source);
     const QString saved = folder.path(QStringLiteral("out.xml"));
     output.saveToFile(saved);
 
@@ -171,7 +171,7 @@ xml::Document smallDocument(const TestFolder &folder)
 {
     xml::Document source = xml::Document::loadFromFile(folder.write(QStringLiteral("in.xml"), "<r><d>1dp</d></r>"));
     xml::Document output;
-    output.setDocumentElement(source.documentElement());
+    output.takeDocumentElement(source);
     return output;
 }
 
@@ -230,7 +230,7 @@ TEST(XmlLayer, AFailingSaveLeavesTheTargetAsItWasAndNoTemporaryFile)
     const QString target = folder.write(QStringLiteral("out.xml"), "the old file");
     xml::Document source = xml::Document::loadFromFile(input);
     xml::Document output;
-    output.setDocumentElement(source.documentElement());
+    output.takeDocumentElement(source);
 
     for (const QString &path : {target, input}) {
         const QByteArray before = readFile(path);
