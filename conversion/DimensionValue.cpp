@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
+#include <limits>
 
 namespace {
 
@@ -45,6 +47,25 @@ std::int64_t roundHalfToEven(Extended product)
     return static_cast<std::int64_t>(rounded);
 }
 
+// The decimal text of number followed by "dp", made in one allocation: this
+// runs once for every value of a file.
+QString withUnitDp(std::int64_t number)
+{
+    char16_t text[std::numeric_limits<std::uint64_t>::digits10 + 4];
+    char16_t *const end = std::end(text);
+    char16_t *begin = end;
+    *--begin = u'p';
+    *--begin = u'd';
+    std::uint64_t magnitude = number < 0 ? 0 - static_cast<std::uint64_t>(number) : static_cast<std::uint64_t>(number);
+    do {
+        *--begin = static_cast<char16_t>(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (number < 0)
+        *--begin = u'-';
+    return QString(reinterpret_cast<const QChar *>(begin), end - begin);
+}
+
 } // namespace
 
 QString scaleDimensionValue(const QString &value, const QString &factorText, QChar decimalSeparator)
@@ -58,7 +79,5 @@ QString scaleDimensionValue(const QString &value, const QString &factorText, QCh
     if (std::isinf(product))
         throw Failure(QStringLiteral("Floating point overflow"));
     // The whole 64-bit result is written: cutting it to 32 bits would give a wrong number.
-    QString scaled = QString::number(roundHalfToEven(product));
-    scaled += u"dp";
-    return scaled;
+    return withUnitDp(roundHalfToEven(product));
 }

@@ -2,6 +2,9 @@
 
 #include "Failure.h"
 
+#include <QStringEncoder>
+#include <QVarLengthArray>
+
 #include <libxml/tree.h>
 
 namespace xml {
@@ -71,7 +74,11 @@ std::optional<QString> Node::value()
 void Node::setValue(const QString &value)
 {
     xmlNode *holder = node_->type == XML_ELEMENT_NODE ? node_->children : node_;
-    xmlNodeSetContent(holder, BAD_CAST value.toUtf8().constData());
+    // Encoded on the stack: this runs once for every value of a file.
+    QStringEncoder toUtf8(QStringEncoder::Utf8);
+    QVarLengthArray<char, 64> utf8(toUtf8.requiredSpace(value.size()));
+    const char *const end = toUtf8.appendToBuffer(utf8.data(), value);
+    xmlNodeSetContentLen(holder, reinterpret_cast<const xmlChar *>(utf8.constData()), static_cast<int>(end - utf8.constData()));
 }
 
 }

@@ -27,6 +27,11 @@ struct NumberCase {
     const char *expected; // decimal text of the value, or nullptr for an invalid text
 };
 
+void PrintTo(const NumberCase &c, std::ostream *out)
+{
+    *out << '"' << QString::fromUtf16(c.text).toStdString() << "\" with " << static_cast<char>(c.separator);
+}
+
 class NumberTextCases : public testing::TestWithParam<NumberCase> {};
 
 TEST_P(NumberTextCases, ParsesToTheExpectedBits)

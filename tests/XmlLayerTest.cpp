@@ -29,6 +29,8 @@ struct ValueCase {
     const char *expected;
 };
 
+void PrintTo(const ValueCase &c, std::ostream *out) { *out << c.document; }
+
 class NodeValues : public testing::TestWithParam<ValueCase> {};
 
 TEST_P(NodeValues, FollowTheKindOfNode)
@@ -101,10 +103,27 @@ TEST(XmlLayer, SavesTheMovedRootAsIndentedUtf8)
                                              "</resources>\n");
 }
 
+// Only the root travels: the document type stays behind, while the entity
+// references below the root keep their declarations until the end.
+TEST(XmlLayer, TheDocumentTypeStaysBehindTheMovedRoot)
+{
+    TestFolder folder;
+    xml::Document source = xml::Document::loadFromFile(folder.write(
+        QStringLiteral("in.xml"), "<!DOCTYPE r [<!ENTITY e '16dp'>]>\n<r>&e;<d>&e;</d></r>"));
+    xml::Document output;
+    output.takeDocumentElement(source);
+    source = xml::Document();
+    const QString saved = folder.path(QStringLiteral("out.xml"));
+    output.saveToFile(saved);
+    EXPECT_EQ(readFile(saved).toStdString(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<r>&e;<d>&e;</d></r>\n");
+}
+
 struct LoadFailure {
     QByteArray content;
     std::string expected;
 };
+
+void PrintTo(const LoadFailure &c, std::ostream *out) { *out << c.expected.substr(0, c.expected.find('\r')); }
 
 class LoadFailures : public testing::TestWithParam<LoadFailure> {};
 
