@@ -55,8 +55,14 @@ private:
         Q_ASSERT(widget != nullptr);
         return widget;
     }
+    QString writeFile(const QString &name, const QByteArray &content)
+    {
+        QFile file(folder.filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+            qFatal("cannot write %s", qPrintable(file.fileName()));
+        return file.fileName();
+    }
     QString focusName() const { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
-    void answerDialogs();
 
     std::unique_ptr<TForm1> form;
     QTemporaryDir folder;
@@ -158,11 +164,7 @@ void WindowTest::escapeAndEnterInAnEditBoxDoNothing()
 
 void WindowTest::everySuccessfulConversionAddsALine()
 {
-    const QString input = folder.filePath(QStringLiteral("dimens.xml"));
-    QFile file(input);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("<resources><dimen name='a'>16dp</dimen></resources>");
-    file.close();
+    const QString input = writeFile(QStringLiteral("dimens.xml"), "<resources><dimen name='a'>16dp</dimen></resources>");
     QTest::keyClicks(control<QLineEdit>("edtInputFileName"), input);
     QTest::keyClicks(control<QLineEdit>("edtSaveFileName"), QStringLiteral(" ") + folder.filePath(QStringLiteral("out.xml")));
     QTest::keyClicks(control<QLineEdit>("edtTransNum"), QStringLiteral("1,5")); // in the German locale of main()
@@ -189,11 +191,7 @@ void WindowTest::everySuccessfulConversionAddsALine()
 void WindowTest::theLogLineFollowsTextTypedByTheUser()
 {
     QPlainTextEdit *log = control<QPlainTextEdit>("Memo1");
-    const QString input = folder.filePath(QStringLiteral("empty.xml"));
-    QFile file(input);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("<resources/>");
-    file.close();
+    const QString input = writeFile(QStringLiteral("empty.xml"), "<resources/>");
     control<QLineEdit>("edtInputFileName")->setText(input);
     control<QLineEdit>("edtSaveFileName")->setText(folder.filePath(QStringLiteral("out.xml")));
 
@@ -214,11 +212,7 @@ void WindowTest::theLogLineFollowsTextTypedByTheUser()
 void WindowTest::theLocaleDecimalSymbolIsUsed()
 {
     // main() starts the tests in a German locale, where the decimal symbol is a comma.
-    const QString input = folder.filePath(QStringLiteral("comma.xml"));
-    QFile file(input);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("<resources><dimen name='a'>1,5dp</dimen></resources>");
-    file.close();
+    const QString input = writeFile(QStringLiteral("comma.xml"), "<resources><dimen name='a'>1,5dp</dimen></resources>");
     control<QLineEdit>("edtInputFileName")->setText(input);
     control<QLineEdit>("edtSaveFileName")->setText(folder.filePath(QStringLiteral("comma-out.xml")));
     control<QLineEdit>("edtTransNum")->setText(QStringLiteral("2,5"));
