@@ -40,6 +40,15 @@ QString withoutTrailing(QString text, bool (*unwanted)(QChar))
     return text;
 }
 
+// Well-formedness errors are fatal; a prefix without a namespace declaration
+// is an error of its own. Anything else (warnings, and the validity errors
+// libxml2 reports while reading a document type) does not stop a parser that
+// does not validate.
+bool stopsTheLoad(const xmlError &error)
+{
+    return error.level == XML_ERR_FATAL || (error.domain == XML_FROM_NAMESPACE && error.level >= XML_ERR_ERROR);
+}
+
 } // namespace
 
 Failure layerFailure(QString description)
@@ -67,7 +76,7 @@ ErrorCapture::~ErrorCapture()
 void ErrorCapture::collect(void *capture, _xmlError *error)
 {
     auto *self = static_cast<ErrorCapture *>(capture);
-    if (self->hasError_ || error == nullptr || error->level < XML_ERR_ERROR)
+    if (self->hasError_ || error == nullptr || !stopsTheLoad(*error))
         return;
     self->hasError_ = true;
     self->reason_ = withoutTrailing(QString::fromUtf8(error->message), [](QChar c) { return c == u'\n' || c == u'\r'; });

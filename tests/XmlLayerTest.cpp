@@ -56,7 +56,9 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"<r>16dp<d/></r>", "16dp"},
         ValueCase{"<r><!--16dp--></r>", "16dp"},
         ValueCase{"<r><?target 16dp?></r>", "16dp"},
-        ValueCase{"<!DOCTYPE r [<!ENTITY e '16dp'>]><r>&e;</r>", "(none)"}));
+        ValueCase{"<!DOCTYPE r [<!ENTITY e '16dp'>]><r>&e;</r>", "(none)"},
+        // a validity error in the document type does not stop a parser that does not validate
+        ValueCase{"<!DOCTYPE r [<!ATTLIST d a IDREF '34'>]><r><d>5dp</d></r>", "5dp"}));
 
 TEST(XmlLayer, BlankLayoutTextIsDroppedAtEveryDepth)
 {
