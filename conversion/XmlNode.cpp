@@ -25,8 +25,6 @@ std::optional<QString> textOf(const xmlNode *node)
 
 } // namespace
 
-bool Node::isElement() const { return node_->type == XML_ELEMENT_NODE; }
-
 bool Node::isCommentOrProcessingInstruction() const
 {
     return node_->type == XML_COMMENT_NODE || node_->type == XML_PI_NODE;

@@ -14,7 +14,6 @@ class Node {
 public:
     explicit Node(_xmlNode *node) : node_(node) {}
 
-    bool isElement() const;
     bool isCommentOrProcessingInstruction() const;
     // The qualified name of an element.
     QString name() const;
@@ -31,8 +30,6 @@ public:
     std::optional<QString> value();
     // Replaces the text that value() read, keeping the node that holds it.
     void setValue(const QString &value);
-
-    _xmlNode *handle() const { return node_; }
 
 private:
     _xmlNode *node_;
