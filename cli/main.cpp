@@ -1,6 +1,7 @@
 #include "Conversion.h"
 #include "DecimalSeparator.h"
 #include "Failure.h"
+#include "Trim.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -8,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 
 namespace {
 
@@ -18,10 +20,27 @@ struct Arguments {
     QChar decimalSeparator;
 };
 
+// Messages quote the input, and a terminal would act on the control
+// characters of a hostile file; only the line breaks of a message stay.
+QString escapedForTerminal(const QString &message)
+{
+    QString escaped;
+    escaped.reserve(message.size());
+    for (const QChar c : message) {
+        const char16_t u = c.unicode();
+        const bool control = u < 0x20 || (u >= 0x7f && u <= 0x9f);
+        if (control && u != u'\n' && u != u'\r')
+            escaped += QStringLiteral("\\x%1").arg(u, 2, 16, QChar(u'0'));
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
 void printError(const QString &message)
 {
     std::fprintf(stderr, "%s: %s\n", QCoreApplication::applicationName().toUtf8().constData(),
-                 message.toUtf8().constData());
+                 escapedForTerminal(message).toUtf8().constData());
 }
 
 [[noreturn]] void failUsage(const QString &problem)
@@ -42,9 +61,10 @@ Arguments parseArguments(const QCoreApplication &application)
     const QCommandLineOption factor({QStringLiteral("f"), QStringLiteral("factor")},
                                     QStringLiteral("The factor to multiply every value by."),
                                     QStringLiteral("FACTOR"));
-    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("The file to write; it is replaced whole or not at all."),
-                                    QStringLiteral("OUTPUT"));
+    const QCommandLineOption output(
+        {QStringLiteral("o"), QStringLiteral("output")},
+        QStringLiteral("The file to write; it is replaced whole or not at all. - writes to standard output."),
+        QStringLiteral("OUTPUT"));
     const QCommandLineOption separator(
         QStringLiteral("decimal-separator"),
         QStringLiteral("The decimal separator of the values and FACTOR (default: the locale's, here \"%1\").")
@@ -88,9 +108,15 @@ int main(int argc, char *argv[])
 
     const Arguments arguments = parseArguments(application);
     try {
-        convertDimensionFile(arguments.texts, arguments.decimalSeparator);
+        if (trimmedText(arguments.texts.saveFileName) == u"-")
+            convertDimensionDocument(arguments.texts, arguments.decimalSeparator).saveToStandardOutput();
+        else
+            convertDimensionFile(arguments.texts, arguments.decimalSeparator);
     } catch (const Failure &failure) {
         printError(failure.message());
+        return conversionFailed;
+    } catch (const std::bad_alloc &) {
+        std::fprintf(stderr, "dimenscale-cli: %s\n", Failure::outOfMemory);
         return conversionFailed;
     }
     return success;

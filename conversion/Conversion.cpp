@@ -2,9 +2,8 @@
 
 #include "DimensionValue.h"
 #include "Trim.h"
-#include "XmlDocument.h"
 
-void convertDimensionFile(const ConversionTexts &texts, QChar decimalSeparator)
+xml::Document convertDimensionDocument(const ConversionTexts &texts, QChar decimalSeparator)
 {
     xml::Document output;
     xml::Document source = xml::Document::loadFromFile(trimmedText(texts.inputFileName));
@@ -21,5 +20,10 @@ void convertDimensionFile(const ConversionTexts &texts, QChar decimalSeparator)
     }
 
     output.takeDocumentElement(source);
-    output.saveToFile(trimmedText(texts.saveFileName));
+    return output;
+}
+
+void convertDimensionFile(const ConversionTexts &texts, QChar decimalSeparator)
+{
+    convertDimensionDocument(texts, decimalSeparator).saveToFile(trimmedText(texts.saveFileName));
 }

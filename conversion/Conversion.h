@@ -1,5 +1,7 @@
 #pragma once
 
+#include "XmlDocument.h"
+
 #include <QChar>
 #include <QString>
 
@@ -19,3 +21,7 @@ struct ConversionTexts {
 // output path only after the last child. Throws Failure at the first problem;
 // nothing is written then.
 void convertDimensionFile(const ConversionTexts &texts, QChar decimalSeparator);
+
+// The steps of convertDimensionFile() up to the save: the document to save,
+// holding the converted root element. saveFileName is not looked at.
+xml::Document convertDimensionDocument(const ConversionTexts &texts, QChar decimalSeparator);

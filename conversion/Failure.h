@@ -14,6 +14,9 @@ public:
     const QString &message() const noexcept { return message_; }
     const char *what() const noexcept override { return utf8_.constData(); }
 
+    // What is reported when memory runs out (std::bad_alloc).
+    static constexpr const char *outOfMemory = "Not enough memory";
+
 private:
     QString message_;
     QByteArray utf8_;

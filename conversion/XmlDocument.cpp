@@ -1,17 +1,18 @@
 #include "XmlDocument.h"
 
-#include "XmlBlankText.h"
+#include "FileSave.h"
 #include "XmlErrors.h"
+#include "XmlTreeBuilder.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <libxml/globals.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlsave.h>
 
+#include <exception>
 #include <new>
 
 namespace xml {
@@ -33,17 +34,46 @@ constexpr const char *saveIndent = "    ";
 
 // No network, no DTD loading, no entity substitution: an entity reference
 // stays a node. Libxml2 leaves most blank layout text out on its own;
-// dropBlankTextWhileParsing() takes care of the rest.
+// shapeTreeWhileParsing() takes care of the rest.
 constexpr int parseOptions = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_COMPACT;
 
-int readFile(void *file, char *buffer, int length)
+// The device behind libxml2's input or output callbacks. They run inside
+// libxml2's C frames: an exception is kept here and thrown once libxml2 has
+// returned.
+struct Device {
+    QIODevice *device;
+    std::exception_ptr exception;
+    bool writeFailed = false;
+
+    void rethrowException() const
+    {
+        if (exception)
+            std::rethrow_exception(exception);
+    }
+};
+
+int readDevice(void *context, char *buffer, int length) noexcept
 {
-    return static_cast<int>(static_cast<QFile *>(file)->read(buffer, length));
+    auto *io = static_cast<Device *>(context);
+    try {
+        return static_cast<int>(io->device->read(buffer, length));
+    } catch (...) {
+        io->exception = std::current_exception();
+        return -1;
+    }
 }
 
-int writeFile(void *file, const char *buffer, int length)
+int writeDevice(void *context, const char *buffer, int length) noexcept
 {
-    return static_cast<int>(static_cast<QSaveFile *>(file)->write(buffer, length));
+    auto *io = static_cast<Device *>(context);
+    try {
+        const auto written = static_cast<int>(io->device->write(buffer, length));
+        io->writeFailed = io->writeFailed || written < 0;
+        return written;
+    } catch (...) {
+        io->exception = std::current_exception();
+        return -1;
+    }
 }
 
 void initializeLibxml2()
@@ -88,22 +118,35 @@ Document Document::loadFromFile(const QString &fileName)
     if (QFileInfo(fileName).isDir())
         throw layerFailure(QStringLiteral("Cannot open \"%1\": it is a folder").arg(fileName));
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw layerFailure(QStringLiteral("Cannot open \"%1\": %2").arg(fileName, file.errorString()));
 
     const ParserContext parser(xmlNewParserCtxt());
     if (!parser)
         throw std::bad_alloc();
-    dropBlankTextWhileParsing(parser.get());
-    const ErrorCapture errors(parser.get());
-    Document document(xmlCtxtReadIO(parser.get(), readFile, nullptr, &file, fileName.toUtf8().constData(),
+    TreeBuilderState tree;
+    shapeTreeWhileParsing(parser.get(), tree);
+    ErrorCapture errors(parser.get());
+    Device input{&file, {}, false};
+    Document document(xmlCtxtReadIO(parser.get(), readDevice, nullptr, &input, fileName.toUtf8().constData(),
                                     nullptr, parseOptions));
+    input.rethrowException();
+    if (tree.ranOutOfMemory)
+        throw std::bad_alloc();
     if (file.error() != QFileDevice::NoError)
         throw layerFailure(QStringLiteral("Cannot read \"%1\": %2").arg(fileName, file.errorString()));
+    // libxml2 takes a NUL character after the root element for the end of
+    // the file and ignores what follows; a file holding one is not XML.
+    const xmlParserInput *rest = parser->input;
+    if (!errors.hasError() && rest != nullptr && rest->cur < rest->end)
+        errors.addErrorAtParserPosition("Char 0x0 out of allowed range");
     if (errors.hasError())
-        throw Failure(errors.parseErrorMessage());
-    if (!document.doc_ || xmlDocGetRootElement(document.doc_.get()) == nullptr)
+        throw Failure(errors.parseErrorMessage(fileName));
+    if (!document.doc_)
+        throw std::bad_alloc();
+    if (xmlDocGetRootElement(document.doc_.get()) == nullptr)
         throw layerFailure(QStringLiteral("Cannot load \"%1\": it holds no XML document").arg(fileName));
+    document.holdsEntityReference_ = tree.holdsEntityReference;
     return document;
 }
 
@@ -113,12 +156,16 @@ void Document::takeDocumentElement(Document &source)
 {
     // Exchanging the trees moves the root without visiting any of its nodes.
     std::swap(doc_, source.doc_);
+    std::swap(holdsEntityReference_, source.holdsEntityReference_);
     xmlDoc *doc = doc_.get();
     xmlDtd *const declarations = doc->intSubset;
     const xmlNode *const root = xmlDocGetRootElement(doc);
     for (xmlNode *node = doc->children, *next = nullptr; node != nullptr; node = next) {
         next = node->next;
-        if (node == root)
+        // An entity reference needs its declaration: without it the file
+        // would not be XML.
+        const bool travels = node == root || (holdsEntityReference_ && node == reinterpret_cast<xmlNode *>(declarations));
+        if (travels)
             continue;
         xmlUnlinkNode(node);
         if (node != reinterpret_cast<xmlNode *>(declarations))
@@ -131,27 +178,30 @@ void Document::takeDocumentElement(Document &source)
 
 void Document::saveToFile(const QString &fileName) const
 {
-    if (fileName.isEmpty())
-        throw layerFailure(QStringLiteral("Cannot save to \"\": no file name was given"));
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw layerFailure(QStringLiteral("Cannot save to \"%1\": %2").arg(fileName, file.errorString()));
+    saveFile(fileName, [this](QIODevice &device) { writeTo(device); });
+}
 
+void Document::saveToStandardOutput() const
+{
+    xml::saveToStandardOutput([this](QIODevice &device) { writeTo(device); });
+}
+
+void Document::writeTo(QIODevice &device) const
+{
     const ErrorCapture errors(nullptr);
+    Device output{&device, {}, false};
     SaveContext context = [&] {
         const IndentScope indent(saveIndent);
-        return SaveContext(xmlSaveToIO(writeFile, nullptr, &file, "UTF-8", XML_SAVE_FORMAT));
+        return SaveContext(xmlSaveToIO(writeDevice, nullptr, &output, "UTF-8", XML_SAVE_FORMAT));
     }();
     if (!context)
         throw std::bad_alloc();
     const bool serialized = xmlSaveDoc(context.get(), doc_.get()) >= 0;
     const bool flushed = xmlSaveClose(context.release()) >= 0;
-    if (!(serialized && flushed) && file.error() == QFileDevice::NoError)
-        file.cancelWriting();
-    // commit() replaces the target only if every write succeeded; otherwise it
-    // removes the temporary file and gives the reason of the first failed write.
-    if (!file.commit())
-        throw layerFailure(QStringLiteral("Cannot save to \"%1\": %2").arg(fileName, file.errorString()));
+    output.rethrowException();
+    // A failed write is the device's to report; without one, libxml2 ran out of memory.
+    if (!(serialized && flushed) && !output.writeFailed)
+        throw std::bad_alloc();
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include "XmlNode.h"
 
+#include <QIODevice>
 #include <QString>
 
 #include <memory>
@@ -29,13 +30,18 @@ public:
     // Moves the root element of source, with everything below it, to become
     // the only node of this empty document. What stood outside the root
     // (comments, processing instructions, the document type) is not taken
-    // along, and source is left empty.
+    // along, except the document type when an entity reference below the
+    // root needs it. source is left empty.
     void takeDocumentElement(Document &source);
 
-    // Writes the document as indented UTF-8 with an XML declaration. The file
-    // is replaced only once it has been written whole: on failure whatever
-    // stood at fileName is left as it was. Throws Failure naming the path.
+    // Writes the document as indented UTF-8 with an XML declaration, through
+    // saveFile(): on failure whatever stood at fileName is left as it was.
+    // Throws Failure naming the path.
     void saveToFile(const QString &fileName) const;
+    void saveToStandardOutput() const;
+    // Writes the document as saveToFile() does; a failed write is left for
+    // the device to report.
+    void writeTo(QIODevice &device) const;
 
 private:
     struct Free {
@@ -44,6 +50,7 @@ private:
     explicit Document(_xmlDoc *doc) : doc_(doc) {}
 
     std::unique_ptr<_xmlDoc, Free> doc_;
+    bool holdsEntityReference_ = false;
 };
 
 }

@@ -1,35 +1,16 @@
 #include "XmlErrors.h"
 
+#include "XmlSourceLine.h"
+
 #include <libxml/globals.h>
 #include <libxml/parser.h>
-#include <libxml/xmlerror.h>
+#include <libxml/parserInternals.h>
+
+#include <cstring>
 
 namespace xml {
 
 namespace {
-
-constexpr qsizetype sourceLineLength = 40;
-
-bool isLineEnd(xmlChar c) { return c == '\n' || c == '\r'; }
-
-// The line of the parser's input around the position where it stopped,
-// found the way libxml2 finds the context it prints itself.
-QString sourceLineAt(const xmlParserInput *input)
-{
-    if (input == nullptr || input->base == nullptr || input->cur == nullptr)
-        return {};
-    const xmlChar *base = input->base;
-    const xmlChar *end = input->end;
-    const xmlChar *cur = input->cur < end ? input->cur : end;
-    while (cur > base && isLineEnd(*cur))
-        --cur;
-    while (cur > base && !isLineEnd(cur[-1]))
-        --cur;
-    const xmlChar *lineEnd = cur;
-    while (lineEnd < end && !isLineEnd(*lineEnd))
-        ++lineEnd;
-    return QString::fromUtf8(reinterpret_cast<const char *>(cur), lineEnd - cur).left(sourceLineLength);
-}
 
 QString withoutTrailing(QString text, bool (*unwanted)(QChar))
 {
@@ -41,12 +22,14 @@ QString withoutTrailing(QString text, bool (*unwanted)(QChar))
 }
 
 // Well-formedness errors are fatal; a prefix without a namespace declaration
-// is an error of its own. Anything else (warnings, and the validity errors
-// libxml2 reports while reading a document type) does not stop a parser that
-// does not validate.
+// is an error of its own, and so is a lack of memory (which is also how
+// libxml2 reports a text over its size limit). Anything else (warnings, and
+// the validity errors libxml2 reports while reading a document type) does not
+// stop a parser that does not validate.
 bool stopsTheLoad(const xmlError &error)
 {
-    return error.level == XML_ERR_FATAL || (error.domain == XML_FROM_NAMESPACE && error.level >= XML_ERR_ERROR);
+    return error.level == XML_ERR_FATAL || error.code == XML_ERR_NO_MEMORY ||
+           (error.domain == XML_FROM_NAMESPACE && error.level >= XML_ERR_ERROR);
 }
 
 } // namespace
@@ -56,7 +39,7 @@ Failure layerFailure(QString description)
     return Failure(withoutTrailing(std::move(description), [](QChar c) { return c.unicode() <= 0x20 || c == u'.'; }));
 }
 
-ErrorCapture::ErrorCapture(const _xmlParserCtxt *parser)
+ErrorCapture::ErrorCapture(_xmlParserCtxt *parser)
     : parser_(parser),
       previousStructuredContext_(xmlStructuredErrorContext),
       previousStructuredHandler_(xmlStructuredError),
@@ -71,23 +54,47 @@ ErrorCapture::~ErrorCapture()
 {
     xmlSetStructuredErrorFunc(previousStructuredContext_, previousStructuredHandler_);
     xmlSetGenericErrorFunc(previousGenericContext_, previousGenericHandler_);
+    xmlResetError(&error_);
 }
 
-void ErrorCapture::collect(void *capture, _xmlError *error)
+void ErrorCapture::collect(void *capture, xmlErrorPtr error) noexcept
 {
     auto *self = static_cast<ErrorCapture *>(capture);
     if (self->hasError_ || error == nullptr || !stopsTheLoad(*error))
         return;
     self->hasError_ = true;
-    self->reason_ = withoutTrailing(QString::fromUtf8(error->message), [](QChar c) { return c == u'\n' || c == u'\r'; });
-    self->line_ = error->line;
+    self->copied_ = xmlCopyError(error, &self->error_) == 0;
     if (self->parser_ != nullptr && error->ctxt == self->parser_)
-        self->sourceLine_ = sourceLineAt(self->parser_->input);
+        self->notePosition();
 }
 
-QString ErrorCapture::parseErrorMessage() const
+void ErrorCapture::addErrorAtParserPosition(const char *reason)
 {
-    return QStringLiteral("%1\r\nLine: %2\r\n%3").arg(reason_, QString::number(line_), sourceLine_);
+    hasError_ = true;
+    ownReason_ = reason;
+    notePosition();
+}
+
+void ErrorCapture::notePosition() noexcept
+{
+    offset_ = xmlByteConsumed(parser_);
+    const xmlParserInput *input = parser_->input;
+    const xmlCharEncodingHandler *encoder = input != nullptr && input->buf != nullptr ? input->buf->encoder : nullptr;
+    if (encoder != nullptr && encoder->name != nullptr)
+        std::strncpy(encoding_, encoder->name, sizeof encoding_ - 1);
+}
+
+QString ErrorCapture::parseErrorMessage(const QString &fileName) const
+{
+    if (!copied_ && ownReason_ == nullptr)
+        throw std::bad_alloc();
+    const QString reason = ownReason_ != nullptr ? QString::fromUtf8(ownReason_) : QString::fromUtf8(error_.message);
+    SourceLine line{error_.line, {}};
+    if (offset_ >= 0)
+        line = sourceLineAt(fileName, offset_, encoding_).value_or(line);
+    return QStringLiteral("%1\r\nLine: %2\r\n%3")
+        .arg(withoutTrailing(reason, [](QChar c) { return c == u'\n' || c == u'\r'; }), QString::number(line.number),
+             line.text);
 }
 
 }

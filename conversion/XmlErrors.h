@@ -4,8 +4,9 @@
 
 #include <QString>
 
+#include <libxml/xmlerror.h>
+
 struct _xmlParserCtxt;
-struct _xmlError;
 
 namespace xml {
 
@@ -17,30 +18,39 @@ Failure layerFailure(QString description);
 // keeps the first error of a parse, so the parser never writes to stderr.
 class ErrorCapture {
 public:
-    // parser: the context whose input gives the source line of an error, or null.
-    explicit ErrorCapture(const _xmlParserCtxt *parser);
+    // parser: the context whose input tells where an error stands, or null.
+    explicit ErrorCapture(_xmlParserCtxt *parser);
     ~ErrorCapture();
     ErrorCapture(const ErrorCapture &) = delete;
     ErrorCapture &operator=(const ErrorCapture &) = delete;
 
     bool hasError() const { return hasError_; }
-    // The first error as "<reason>\r\nLine: <number>\r\n<first 40 code units of that line>".
-    QString parseErrorMessage() const;
+    // Records an error that the parser does not report itself, at the place
+    // where it stopped.
+    void addErrorAtParserPosition(const char *reason);
+    // The first error as "<reason>\r\nLine: <number>\r\n<first 40 code units
+    // of that line>", the line being read again from fileName.
+    QString parseErrorMessage(const QString &fileName) const;
 
 private:
-    static void collect(void *capture, _xmlError *error);
+    // Runs inside libxml2, so it neither throws nor allocates C++ memory.
+    static void collect(void *capture, xmlErrorPtr error) noexcept;
     static void discard(void *, const char *, ...) {}
+    void notePosition() noexcept;
 
-    const _xmlParserCtxt *parser_;
+    _xmlParserCtxt *parser_;
     bool hasError_ = false;
-    QString reason_;
-    int line_ = 0;
-    QString sourceLine_;
+    bool copied_ = false;
+    xmlError error_{};
+    const char *ownReason_ = nullptr;
+    // Where the parser stood in the file, in bytes, and in which encoding it read it.
+    long offset_ = -1;
+    char encoding_[64] = {};
 
     void *previousStructuredContext_;
-    void (*previousStructuredHandler_)(void *, _xmlError *);
+    xmlStructuredErrorFunc previousStructuredHandler_;
     void *previousGenericContext_;
-    void (*previousGenericHandler_)(void *, const char *, ...);
+    xmlGenericErrorFunc previousGenericHandler_;
 };
 
 }

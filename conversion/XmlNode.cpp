@@ -7,6 +7,8 @@
 
 #include <libxml/tree.h>
 
+#include <new>
+
 namespace xml {
 
 namespace {
@@ -52,7 +54,11 @@ std::optional<QString> Node::value()
     case XML_ELEMENT_NODE: {
         xmlNode *child = node_->children;
         if (child == nullptr) {
-            xmlAddChild(node_, xmlNewDocText(node_->doc, BAD_CAST ""));
+            xmlNode *empty = xmlNewDocText(node_->doc, BAD_CAST "");
+            if (empty == nullptr || xmlAddChild(node_, empty) == nullptr) {
+                xmlFreeNode(empty);
+                throw std::bad_alloc();
+            }
             return std::nullopt;
         }
         if (child->next == nullptr && isTextOrCData(child))
@@ -77,6 +83,8 @@ void Node::setValue(const QString &value)
     QVarLengthArray<char, 64> utf8(toUtf8.requiredSpace(value.size()));
     const char *const end = toUtf8.appendToBuffer(utf8.data(), value);
     xmlNodeSetContentLen(holder, reinterpret_cast<const xmlChar *>(utf8.constData()), static_cast<int>(end - utf8.constData()));
+    if (holder->content == nullptr)
+        throw std::bad_alloc();
 }
 
 }

@@ -4,10 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
+#include <future>
 #include <optional>
+
+using namespace std::string_literals;
 
 namespace {
 
@@ -49,6 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"<r><d/></r>", "(none)"},
         ValueCase{"<r><d>  \n </d></r>", "(none)"},
         ValueCase{"<r><d><![CDATA[]]></d></r>", "(none)"},
+        ValueCase{"<r><d><![CDATA[1]]><![CDATA[6dp]]></d></r>", "Element \"d\" does not contain a single text node"},
         ValueCase{"<r><d><e>1dp</e></d></r>", "Element \"d\" does not contain a single text node"},
         ValueCase{"<r><d>1<!-- c -->dp</d></r>", "Element \"d\" does not contain a single text node"},
         ValueCase{"<r><d><!-- c --></d></r>", "Element \"d\" does not contain a single text node"},
@@ -59,6 +66,17 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"<!DOCTYPE r [<!ENTITY e '16dp'>]><r>&e;</r>", "(none)"},
         // a validity error in the document type does not stop a parser that does not validate
         ValueCase{"<!DOCTYPE r [<!ATTLIST d a IDREF '34'>]><r><d>5dp</d></r>", "5dp"}));
+
+TEST(XmlLayer, AdjacentCDataSectionsStayTwoChildren)
+{
+    TestFolder folder;
+    xml::Document loaded = xml::Document::loadFromFile(
+        folder.write(QStringLiteral("in.xml"), "<r><![CDATA[1]]><![CDATA[6dp]]></r>"));
+    std::vector<xml::Node> children = loaded.documentElement().childNodes();
+    ASSERT_EQ(children.size(), 2u);
+    EXPECT_EQ(children[0].value(), QStringLiteral("1"));
+    EXPECT_EQ(children[1].value(), QStringLiteral("6dp"));
+}
 
 TEST(XmlLayer, BlankLayoutTextIsDroppedAtEveryDepth)
 {
@@ -105,20 +123,39 @@ TEST(XmlLayer, SavesTheMovedRootAsIndentedUtf8)
                                              "</resources>\n");
 }
 
-// Only the root travels: the document type stays behind, while the entity
-// references below the root keep their declarations until the end.
-TEST(XmlLayer, TheDocumentTypeStaysBehindTheMovedRoot)
+struct DocumentTypeCase {
+    const char *input;
+    const char *saved;
+};
+
+void PrintTo(const DocumentTypeCase &c, std::ostream *out) { *out << c.input; }
+
+class DocumentType : public testing::TestWithParam<DocumentTypeCase> {};
+
+// Only the root travels, unless an entity reference below it needs the
+// document type that declares it; the saved file always loads again.
+TEST_P(DocumentType, TravelsOnlyWhenAnEntityReferenceNeedsIt)
 {
     TestFolder folder;
-    xml::Document source = xml::Document::loadFromFile(folder.write(
-        QStringLiteral("in.xml"), "<!DOCTYPE r [<!ENTITY e '16dp'>]>\n<r>&e;<d>&e;</d></r>"));
+    xml::Document source = xml::Document::loadFromFile(folder.write(QStringLiteral("in.xml"), GetParam().input));
     xml::Document output;
     output.takeDocumentElement(source);
     source = xml::Document();
     const QString saved = folder.path(QStringLiteral("out.xml"));
     output.saveToFile(saved);
-    EXPECT_EQ(readFile(saved).toStdString(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<r>&e;<d>&e;</d></r>\n");
+    EXPECT_EQ(readFile(saved).toStdString(), std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n") + GetParam().saved);
+    EXPECT_NO_THROW(xml::Document::loadFromFile(saved));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    EntityReferences, DocumentType,
+    testing::Values(
+        DocumentTypeCase{"<!DOCTYPE r [<!ENTITY e '16dp'>]>\n<r>&e;<d>&e;</d></r>",
+                         "<!DOCTYPE r [\n<!ENTITY e \"16dp\">\n]>\n<r>&e;<d>&e;</d></r>\n"},
+        DocumentTypeCase{"<!DOCTYPE r [<!ENTITY n 'margin'>]><r><d name='&n;'>16dp</d></r>",
+                         "<!DOCTYPE r [\n<!ENTITY n \"margin\">\n]>\n<r>\n    <d name=\"&n;\">16dp</d>\n</r>\n"},
+        DocumentTypeCase{"<!DOCTYPE r [<!ENTITY n 'margin'>]><!-- c --><r><d name='a&amp;&#98;'>&lt;&#49;</d></r>",
+                         "<r>\n    <d name=\"a&amp;b\">&lt;1</d>\n</r>\n"}));
 
 struct LoadFailure {
     QByteArray content;
@@ -165,6 +202,25 @@ INSTANTIATE_TEST_SUITE_P(
                     "Premature end of data in tag r line 1\r\nLine: 1\r\n<r><d name='\xe5\xae\xbd\xe5\xba\xa6\xe5\xae\xbd\xe5\xba\xa6'>1dp</d><d>2dp</d><d>3d"},
         LoadFailure{utf16WithBom(QStringLiteral("<r>\n<d>1dp</d>\n<d>2dp</x>\n</r>")).append('\0'),
                     "Opening and ending tag mismatch: d line 3 and x\r\nLine: 3\r\n<d>2dp</x>"},
+        // the line is read again from the file: libxml2 no longer holds the start of a long one
+        LoadFailure{"<r>\n" + QByteArray("<d>1dp</d>").repeated(150) + "<d>2dp</x>\n</r>\n",
+                    "Opening and ending tag mismatch: d line 2 and x\r\nLine: 2\r\n<d>1dp</d><d>1dp</d><d>1dp</d><d>1dp</d>"},
+        LoadFailure{"<?xml version='1.0' encoding='ISO-8859-1'?>\n<r>\n" + QByteArray("<d>\xe9" "dp</d>").repeated(150) +
+                        "<d>2dp</x>\n</r>\n",
+                    "Opening and ending tag mismatch: d line 3 and x\r\nLine: 3\r\n<d>\xc3\xa9" "dp</d><d>\xc3\xa9" "dp</d><d>\xc3\xa9" "dp</d><d>\xc3\xa9" "dp</d>"},
+        LoadFailure{utf16WithBom(QStringLiteral("<r>\r\n") + QStringLiteral("<d>\u5bbddp</d>").repeated(150) +
+                                 QStringLiteral("<d>2dp</x>\r\n</r>")),
+                    "Opening and ending tag mismatch: d line 2 and x\r\nLine: 2\r\n<d>\xe5\xae\xbd" "dp</d><d>\xe5\xae\xbd" "dp</d><d>\xe5\xae\xbd" "dp</d><d>\xe5\xae\xbd" "dp</d>"},
+        // lone carriage returns end lines too; libxml2 itself counts line feeds only
+        LoadFailure{"<r>\r<d>1dp</d>\r<d>2dp</x>\r</r>",
+                    "Opening and ending tag mismatch: d line 1 and x\r\nLine: 3\r\n<d>2dp</x>"},
+        // libxml2 takes a NUL for the end of the file after the root element
+        LoadFailure{QByteArray::fromStdString("<r><d>1dp</d></r>\n\0<garbage &&&"s),
+                    "Char 0x0 out of allowed range\r\nLine: 2\r\n\0<garbage &&&"s},
+        LoadFailure{QByteArray::fromStdString("<r><d>1\0dp</d></r>"s), "Char 0x0 out of allowed range\r\nLine: 1\r\n<r><d>1\0dp</d></r>"s},
+        // the size limit of a text node is reported as such
+        LoadFailure{"<r><d>" + QByteArray(10'000'001, 'x') + "</d></r>",
+                    "xmlSAX2Characters: huge text node\r\nLine: 1\r\n<r><d>" + std::string(34, 'x')},
         LoadFailure{"<r tools:ignore='x'/>",
                     "Namespace prefix tools for ignore on r is not defined\r\nLine: 1\r\n<r tools:ignore='x'/>"},
         LoadFailure{"", "Document is empty\r\nLine: 1\r\n"}));
@@ -240,23 +296,45 @@ private:
     void (*previousSignal_)(int);
 };
 
-TEST(XmlLayer, AFailingSaveLeavesTheTargetAsItWasAndNoTemporaryFile)
+xml::Document documentOfEntries(const TestFolder &folder, int entries)
 {
-    TestFolder folder;
-    QByteArray many = "<r>";
-    for (int i = 0; i < 20000; ++i)
-        many += "<dimen name='d'>1dp</dimen>";
-    many += "</r>";
-    const QString input = folder.write(QStringLiteral("in.xml"), many);
-    const QString target = folder.write(QStringLiteral("out.xml"), "the old file");
-    xml::Document source = xml::Document::loadFromFile(input);
+    QByteArray content = "<r>";
+    for (int i = 0; i < entries; ++i)
+        content += "<dimen name='d'>1dp</dimen>";
+    content += "</r>";
+    xml::Document source = xml::Document::loadFromFile(folder.write(QStringLiteral("in.xml"), content));
     xml::Document output;
     output.takeDocumentElement(source);
+    return output;
+}
+
+struct SizeLimit {
+    int entries;
+    qint64 belowSize; // the limit is this many bytes below the size of the output
+};
+
+void PrintTo(const SizeLimit &c, std::ostream *out) { *out << c.entries << " entries, " << c.belowSize << " bytes short"; }
+
+class FullDisk : public testing::TestWithParam<SizeLimit> {};
+
+// A limit on the file size stops the writes as a full disk would, in the
+// middle or only at the last few bytes, of a small or a large file; the
+// input itself may be the target.
+TEST_P(FullDisk, AFailingSaveLeavesTheTargetAsItWasAndNoTemporaryFile)
+{
+    TestFolder folder;
+    const xml::Document output = documentOfEntries(folder, GetParam().entries);
+    const QString input = folder.path(QStringLiteral("in.xml"));
+    const QString target = folder.write(QStringLiteral("out.xml"), "the old file");
+    const QString probe = folder.path(QStringLiteral("probe.xml"));
+    output.saveToFile(probe);
+    const qint64 size = QFileInfo(probe).size();
+    QFile::remove(probe);
 
     for (const QString &path : {target, input}) {
         const QByteArray before = readFile(path);
         try {
-            const FileSizeLimit limit(64 * 1024);
+            const FileSizeLimit limit(size - GetParam().belowSize);
             output.saveToFile(path);
             ADD_FAILURE() << "saved";
         } catch (const Failure &failure) {
@@ -265,6 +343,43 @@ TEST(XmlLayer, AFailingSaveLeavesTheTargetAsItWasAndNoTemporaryFile)
         EXPECT_EQ(readFile(path), before);
         EXPECT_EQ(folder.entries(), QStringList({QStringLiteral("in.xml"), QStringLiteral("out.xml")}));
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(XmlLayer, FullDisk,
+                         testing::Values(SizeLimit{1, 1}, SizeLimit{1, 60}, SizeLimit{150, 1}, SizeLimit{150, 4500},
+                                         SizeLimit{20000, 1}, SizeLimit{20000, 300000}));
+
+// A FIFO or a device is written as it is, never replaced by a regular file;
+// a symbolic link stays and its target is replaced.
+TEST(XmlLayer, SpecialTargetsAreWrittenInPlace)
+{
+    TestFolder folder;
+    const xml::Document output = documentOfEntries(folder, 2);
+    const QByteArray expected = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<r>\n"
+                                "    <dimen name=\"d\">1dp</dimen>\n    <dimen name=\"d\">1dp</dimen>\n</r>\n";
+
+    output.saveToFile(QStringLiteral("/dev/null"));
+    EXPECT_TRUE(QFileInfo(QStringLiteral("/dev/null")).exists() && !QFileInfo(QStringLiteral("/dev/null")).isFile());
+    try {
+        output.saveToFile(QStringLiteral("/dev/full"));
+        ADD_FAILURE() << "saved to /dev/full";
+    } catch (const Failure &failure) {
+        EXPECT_EQ(failure.message(), QStringLiteral("Cannot save to \"/dev/full\": No space left on device"));
+    }
+
+    const QString fifo = folder.path(QStringLiteral("fifo"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    std::future<QByteArray> received = std::async(std::launch::async, [&] { return readFile(fifo); });
+    output.saveToFile(fifo);
+    EXPECT_EQ(received.get(), expected);
+    EXPECT_FALSE(QFileInfo(fifo).isFile());
+
+    const QString real = folder.write(QStringLiteral("real.xml"), "old");
+    const QString link = folder.path(QStringLiteral("link.xml"));
+    ASSERT_TRUE(QFile::link(real, link));
+    output.saveToFile(link);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(readFile(real), expected);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <exception>
+#include <new>
 
 // The application object. A failure that leaves a handler of the window ends
 // here and is shown in a message box; the program then goes on.
@@ -24,6 +25,8 @@ public:
             handler();
         } catch (const Failure &failure) {
             showFailure(failure.message());
+        } catch (const std::bad_alloc &) {
+            showFailure(QString::fromLatin1(Failure::outOfMemory));
         } catch (const std::exception &exception) {
             showFailure(QString::fromUtf8(exception.what()));
         }
