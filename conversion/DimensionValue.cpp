@@ -70,6 +70,9 @@ QString withUnitDp(std::int64_t number)
 
 QString scaleDimensionValue(const QString &value, const QString &factorText, QChar decimalSeparator)
 {
+    // Deliberate: the last two code units are cut whatever they are, the
+    // number is read before the unit is checked and the factor after both,
+    // and the result is always in dp, whatever the unit was.
     const QStringView numberText = QStringView(value).chopped(std::min(unitLength, value.size()));
     const Extended number = parseOrFail(numberText, decimalSeparator);
     requireTwoLetterUnit(value);

@@ -35,6 +35,7 @@ public:
         ++pos_;
         return c - u'0';
     }
+    // Deliberate: only U+0020; a tab or a no-break space spoils the text.
     void skipSpaces()
     {
         while (take(u' ')) {
@@ -60,6 +61,8 @@ Extended scaleByPowerOfTen(Extended value, std::int64_t scale)
     const std::int64_t p = scale < 0 ? -scale : scale;
     if (scale < 0 && p >= vanishingScale)
         return 0;
+    // Deliberate: up to three roundings, one a table, rather than one exact
+    // power; this is what makes results the same to the bit.
     const auto apply = [&](Extended power) { value = scale < 0 ? value / power : value * power; };
     apply(powers_of_ten::units[p % 32]);
     if (const auto k = (p / 32) % 16; k != 0)
@@ -88,6 +91,7 @@ std::optional<Extended> parseNumberText(QStringView text, QChar decimalSeparator
             hasMantissa = true;
             fractionDigits += afterSeparator ? 1 : 0;
         } else if (!afterSeparator && cursor.take(decimalSeparator)) {
+            // Deliberate: a separator alone counts as a mantissa, so "." reads as 0.
             afterSeparator = true;
             hasMantissa = true;
         } else {
@@ -97,6 +101,7 @@ std::optional<Extended> parseNumberText(QStringView text, QChar decimalSeparator
     if (!hasMantissa || std::isinf(mantissa))
         return std::nullopt;
 
+    // Deliberate: an exponent mark needs no digits; "1e" and "1e+" read as 1.
     std::int64_t exponent = 0;
     if (cursor.take(u'e') || cursor.take(u'E')) {
         const int exponentSign = takeSign(cursor);

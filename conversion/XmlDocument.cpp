@@ -2,6 +2,7 @@
 
 #include "FileSave.h"
 #include "XmlErrors.h"
+#include "XmlMemory.h"
 #include "XmlTreeBuilder.h"
 
 #include <QFile>
@@ -76,15 +77,6 @@ int writeDevice(void *context, const char *buffer, int length) noexcept
     }
 }
 
-void initializeLibxml2()
-{
-    static const bool initialized = [] {
-        xmlInitParser();
-        return true;
-    }();
-    (void)initialized;
-}
-
 // Sets the indentation that a save context takes when it is created.
 class IndentScope {
 public:
@@ -121,7 +113,11 @@ Document Document::loadFromFile(const QString &fileName)
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw layerFailure(QStringLiteral("Cannot open \"%1\": %2").arg(fileName, file.errorString()));
 
-    const ParserContext parser(xmlNewParserCtxt());
+    const AllocationWatch allocations;
+    const ParserContext parser = [] {
+        const ErrorCapture quiet(nullptr);
+        return ParserContext(xmlNewParserCtxt());
+    }();
     if (!parser)
         throw std::bad_alloc();
     TreeBuilderState tree;
@@ -131,8 +127,7 @@ Document Document::loadFromFile(const QString &fileName)
     Document document(xmlCtxtReadIO(parser.get(), readDevice, nullptr, &input, fileName.toUtf8().constData(),
                                     nullptr, parseOptions));
     input.rethrowException();
-    if (tree.ranOutOfMemory)
-        throw std::bad_alloc();
+    allocations.throwIfAllocationFailed();
     if (file.error() != QFileDevice::NoError)
         throw layerFailure(QStringLiteral("Cannot read \"%1\": %2").arg(fileName, file.errorString()));
     // libxml2 takes a NUL character after the root element for the end of
@@ -189,6 +184,7 @@ void Document::saveToStandardOutput() const
 void Document::writeTo(QIODevice &device) const
 {
     const ErrorCapture errors(nullptr);
+    const AllocationWatch allocations;
     Device output{&device, {}, false};
     SaveContext context = [&] {
         const IndentScope indent(saveIndent);
@@ -199,6 +195,7 @@ void Document::writeTo(QIODevice &device) const
     const bool serialized = xmlSaveDoc(context.get(), doc_.get()) >= 0;
     const bool flushed = xmlSaveClose(context.release()) >= 0;
     output.rethrowException();
+    allocations.throwIfAllocationFailed();
     // A failed write is the device's to report; without one, libxml2 ran out of memory.
     if (!(serialized && flushed) && !output.writeFailed)
         throw std::bad_alloc();

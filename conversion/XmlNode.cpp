@@ -54,6 +54,8 @@ std::optional<QString> Node::value()
     case XML_ELEMENT_NODE: {
         xmlNode *child = node_->children;
         if (child == nullptr) {
+            // Deliberate: reading an empty element gives it an empty text,
+            // so it is saved with a start and an end tag.
             xmlNode *empty = xmlNewDocText(node_->doc, BAD_CAST "");
             if (empty == nullptr || xmlAddChild(node_, empty) == nullptr) {
                 xmlFreeNode(empty);

@@ -10,11 +10,9 @@ namespace {
 
 TreeBuilderState &stateOf(void *parser) { return *static_cast<TreeBuilderState *>(static_cast<xmlParserCtxt *>(parser)->_private); }
 
-void runOutOfMemory(void *parser) noexcept
-{
-    stateOf(parser).ranOutOfMemory = true;
-    xmlStopParser(static_cast<xmlParserCtxt *>(parser));
-}
+// An allocation failed: the parse is over (the allocation watch of the load
+// reports it).
+void stopParser(void *parser) noexcept { xmlStopParser(static_cast<xmlParserCtxt *>(parser)); }
 
 bool isBlank(xmlChar c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
@@ -40,7 +38,7 @@ void dropBlanks(void *parser, xmlNode *text) noexcept
         if (kept != nullptr)
             xmlNodeSetContent(text, kept);
         if (kept == nullptr || text->content == nullptr)
-            runOutOfMemory(parser);
+            stopParser(parser);
         xmlFree(kept);
     }
 }
@@ -112,7 +110,7 @@ void cdataBlock(void *parser, const xmlChar *text, int length) noexcept
     xmlNode *section = xmlNewCDataBlock(context->myDoc, text, length);
     if (section == nullptr || xmlAddChild(element, section) == nullptr) {
         xmlFreeNode(section);
-        runOutOfMemory(parser);
+        stopParser(parser);
     }
 }
 

@@ -9,8 +9,6 @@ struct TreeBuilderState {
     // An entity reference stays a node of the tree (content) or of an
     // attribute value; it needs the document type that declares it.
     bool holdsEntityReference = false;
-    // The builder stopped the parser because a libxml2 call of its own failed.
-    bool ranOutOfMemory = false;
 };
 
 // Makes the parser build the tree this layer works on, noting what it finds

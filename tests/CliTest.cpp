@@ -69,4 +69,40 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{{"--frobnicate", "-f", "2", "-o", "OUT", "IN"}, "C", 2, "dimenscale-cli: Unknown option", nullptr},
         CliCase{{"--help"}, "C", 0, "", nullptr}));
 
+struct CliRun {
+    int exitCode;
+    QByteArray standardOutput;
+    QByteArray standardError;
+};
+
+CliRun runCli(const QStringList &arguments)
+{
+    QProcess cli;
+    cli.start(QStringLiteral(DIMENSCALE_CLI), arguments);
+    EXPECT_TRUE(cli.waitForFinished());
+    return {cli.exitCode(), cli.readAllStandardOutput(), cli.readAllStandardError()};
+}
+
+TEST(Cli, AnOutputOfADashIsStandardOutput)
+{
+    TestFolder folder;
+    const QString input = folder.write(QStringLiteral("in.xml"), "<resources><dimen name='a'>3dp</dimen></resources>");
+    const CliRun run = runCli({QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-o"), QStringLiteral(" - "), input});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.standardOutput.toStdString(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                                "<resources>\n    <dimen name=\"a\">6dp</dimen>\n</resources>\n");
+    EXPECT_EQ(folder.entries(), QStringList{QStringLiteral("in.xml")});
+}
+
+// A message quotes the file, whose control characters would reach the terminal.
+TEST(Cli, ControlCharactersOfAMessageAreEscaped)
+{
+    TestFolder folder;
+    const QString input = folder.write(QStringLiteral("in.xml"), "<r>\n<d>\x1b]0;owned\x07\xc2\x9b</x></r>");
+    const CliRun run = runCli({QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-o"), folder.path(QStringLiteral("o")), input});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.standardError.toStdString(), "dimenscale-cli: PCDATA invalid Char value 27\r\nLine: 2\r\n"
+                                               "<d>\\x1b]0;owned\\x07\\x9b</x></r>\n");
+}
+
 } // namespace

@@ -41,6 +41,7 @@ private slots:
     void theLocaleDecimalSymbolIsUsed();
     void browseDialogsFillTheEditBoxes();
     void theFrameIsFixed();
+    void lackOfMemoryIsShownAsAFailure();
     void failureText_data();
     void failureText();
     void applicationTitle_data();
@@ -259,6 +260,13 @@ void WindowTest::theFrameIsFixed()
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+}
+
+void WindowTest::lackOfMemoryIsShownAsAFailure()
+{
+    Application::instance()->handle([] { throw std::bad_alloc(); });
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].text, QStringLiteral("Not enough memory."));
 }
 
 void WindowTest::failureText_data()
