@@ -5,6 +5,7 @@
 #include "XmlMemory.h"
 #include "XmlTreeBuilder.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -36,7 +37,7 @@ constexpr const char *saveIndent = "    ";
 // No network, no DTD loading, no entity substitution: an entity reference
 // stays a node. Libxml2 leaves most blank layout text out on its own;
 // shapeTreeWhileParsing() takes care of the rest.
-constexpr int parseOptions = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_COMPACT;
+constexpr int parseOptions = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_COMPACT | XML_PARSE_BIG_LINES;
 
 // The device behind libxml2's input or output callbacks. They run inside
 // libxml2's C frames: an exception is kept here and thrown once libxml2 has
@@ -169,6 +170,24 @@ void Document::takeDocumentElement(Document &source)
     // Entity references below the root point into the declarations, so the
     // document keeps them, out of its list of nodes and thus out of the file.
     doc->intSubset = declarations;
+}
+
+Node Document::addCommentBeforeRoot(const QString &text)
+{
+    xmlNode *comment = xmlNewDocComment(doc_.get(), BAD_CAST text.toUtf8().constData());
+    if (comment == nullptr || xmlAddPrevSibling(xmlDocGetRootElement(doc_.get()), comment) == nullptr) {
+        xmlFreeNode(comment);
+        throw std::bad_alloc();
+    }
+    return Node(comment);
+}
+
+QByteArray Document::toBytes() const
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    writeTo(buffer);
+    return buffer.data();
 }
 
 void Document::saveToFile(const QString &fileName) const

@@ -2,6 +2,7 @@
 
 #include "XmlNode.h"
 
+#include <QByteArray>
 #include <QIODevice>
 #include <QString>
 
@@ -33,6 +34,12 @@ public:
     // along, except the document type when an entity reference below the
     // root needs it. source is left empty.
     void takeDocumentElement(Document &source);
+
+    // Puts a comment before the root element and gives it: its text can be
+    // changed with setValue().
+    Node addCommentBeforeRoot(const QString &text);
+    // The bytes saveToFile() writes.
+    QByteArray toBytes() const;
 
     // Writes the document as indented UTF-8 with an XML declaration, through
     // saveFile(): on failure whatever stood at fileName is left as it was.

@@ -7,6 +7,7 @@
 
 #include <libxml/tree.h>
 
+#include <memory>
 #include <new>
 
 namespace xml {
@@ -26,6 +27,18 @@ std::optional<QString> textOf(const xmlNode *node)
 }
 
 } // namespace
+
+bool Node::isElement() const { return node_->type == XML_ELEMENT_NODE; }
+
+std::optional<QString> Node::attribute(const char *name) const
+{
+    const std::unique_ptr<xmlChar, decltype(xmlFree)> value(xmlGetNoNsProp(node_, BAD_CAST name), xmlFree);
+    if (!value)
+        return std::nullopt;
+    return QString::fromUtf8(reinterpret_cast<const char *>(value.get()));
+}
+
+long Node::line() const { return xmlGetLineNo(node_); }
 
 bool Node::isCommentOrProcessingInstruction() const
 {

@@ -14,9 +14,14 @@ class Node {
 public:
     explicit Node(_xmlNode *node) : node_(node) {}
 
+    bool isElement() const;
     bool isCommentOrProcessingInstruction() const;
     // The qualified name of an element.
     QString name() const;
+    // The value of an element's attribute without a namespace, or nothing.
+    std::optional<QString> attribute(const char *name) const;
+    // The line of the file the node was read from.
+    long line() const;
 
     // All children of every kind in document order, taken once: the list does
     // not follow later changes of the tree.

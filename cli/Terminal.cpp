@@ -1,0 +1,43 @@
+#include "Terminal.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Messages quote the input, and a terminal would act on the control
+// characters of a hostile file; only the line breaks of a message stay.
+QString escapedForTerminal(const QString &message)
+{
+    QString escaped;
+    escaped.reserve(message.size());
+    for (const QChar c : message) {
+        const char16_t u = c.unicode();
+        const bool control = u < 0x20 || (u >= 0x7f && u <= 0x9f);
+        if (control && u != u'\n' && u != u'\r')
+            escaped += QStringLiteral("\\x%1").arg(u, 2, 16, QChar(u'0'));
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
+} // namespace
+
+void printError(const QString &message)
+{
+    std::fprintf(stderr, "%s: %s\n", QCoreApplication::applicationName().toUtf8().constData(),
+                 escapedForTerminal(message).toUtf8().constData());
+}
+
+void printLine(const QString &line) { std::printf("%s\n", escapedForTerminal(line).toUtf8().constData()); }
+
+void failUsage(const QString &problem, const char *usage)
+{
+    printError(problem);
+    const QByteArray name = QCoreApplication::applicationName().toUtf8();
+    std::fprintf(stderr, "Usage: %s %s\nTry '%s --help' for more.\n", name.constData(), usage, name.constData());
+    std::exit(usageError);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// The largest width (and base width) that the exact scaling takes.
+constexpr int largestWidth = 100000;
+
+// number * width / baseWidth, exactly, rounded half to even at decimals
+// places, as decimal text: "." as separator, no trailing zeros, no exponent,
+// and no sign on zero. number is an optional sign and ASCII digits with at
+// most one "." and at least one digit. The arithmetic works on the decimal
+// digits themselves, so any number of digits is exact and every platform
+// gives the same text. width and baseWidth are 1 to largestWidth.
+QString scaledDecimal(QStringView number, int width, int baseWidth, int decimals);

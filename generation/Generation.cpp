@@ -1,0 +1,104 @@
+#include "Generation.h"
+
+#include "FileSave.h"
+#include "Failure.h"
+#include "SmallestWidthFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// Where a base stands: res/<folder>/<name>.
+struct BaseLocation {
+    QString res;
+    QString folder;
+    QString name;
+};
+
+BaseLocation locationOf(const QString &base, const QString &outputRes)
+{
+    const QFileInfo file(base);
+    const QFileInfo folder(file.path());
+    return {outputRes.isEmpty() ? folder.path() : outputRes, folder.fileName(), file.fileName()};
+}
+
+QString pathIn(const QString &res, const QString &folder, const QString &name)
+{
+    return QDir::cleanPath(res + u'/' + folder + u'/' + name);
+}
+
+std::optional<QByteArray> contentOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+GeneratedFile plannedFile(QString path, QByteArray bytes)
+{
+    const std::optional<QByteArray> now = contentOf(path);
+    const GeneratedFile::State state = !now ? GeneratedFile::State::missing
+                                       : *now == bytes ? GeneratedFile::State::unchanged
+                                                       : GeneratedFile::State::different;
+    return {std::move(path), std::move(bytes), state, now && !isGeneratedFile(*now)};
+}
+
+QStringList staleFiles(const BaseLocation &location, const QList<int> &widths)
+{
+    QStringList stale;
+    const QStringList folders = QDir(location.res).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString &folder : folders) {
+        const std::optional<SmallestWidthOf> split = splitSmallestWidth(folder);
+        if (!split || split->baseFolder != location.folder || widths.contains(split->width))
+            continue;
+        const QString path = pathIn(location.res, folder, location.name);
+        if (const std::optional<QByteArray> content = contentOf(path); content && isGeneratedFile(*content))
+            stale << path;
+    }
+    return stale;
+}
+
+} // namespace
+
+GenerationPlan planGeneration(const QStringList &bases, const GenerationSettings &settings)
+{
+    GenerationPlan plan;
+    for (const QString &base : bases) {
+        const BaseLocation location = locationOf(base, settings.outputRes);
+        QStringList folders;
+        for (const int width : settings.widths)
+            folders << smallestWidthFolder(location.folder, width);
+        BaseFile file(base, location.folder + u'/' + location.name, settings.scaling);
+        for (qsizetype i = 0; i < settings.widths.size(); ++i)
+            plan.files.push_back(plannedFile(pathIn(location.res, folders[i], location.name), file.generatedFor(settings.widths[i])));
+        plan.stale << staleFiles(location, settings.widths);
+    }
+    plan.stale.removeDuplicates();
+    return plan;
+}
+
+void writeGeneration(const GenerationPlan &plan, const std::function<void(const GeneratedFile &, bool written)> &done)
+{
+    QStringList replaced;
+    for (const GeneratedFile &file : plan.files) {
+        // Left alone, time stamp and all, so that the build does not redo its work.
+        if (file.state == GeneratedFile::State::unchanged) {
+            done(file, false);
+            continue;
+        }
+        try {
+            if (!QDir().mkpath(QFileInfo(file.path).path()))
+                throw Failure(QStringLiteral("Cannot create the folder \"%1\"").arg(QFileInfo(file.path).path()));
+            xml::saveFile(file.path, [&](QIODevice &device) { device.write(file.bytes); });
+        } catch (const Failure &failure) {
+            throw Failure(replaced.isEmpty()
+                              ? QStringLiteral("%1; no file was replaced").arg(failure.message())
+                              : QStringLiteral("%1; already replaced, each whole: %2").arg(failure.message(), replaced.join(QStringLiteral(", "))));
+        }
+        replaced << file.path;
+        done(file, true);
+    }
+}
