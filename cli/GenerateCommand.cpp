@@ -15,12 +15,6 @@ namespace {
 constexpr const char *usage = "generate [--base-width B] [--widths LIST] [--decimals N] [--keep-sp] [--output-res DIR]\n"
                               "       [--overwrite] [--check] [--quiet] BASE...";
 
-// Phones from the smallest in use to the large ones (360 is the usual base
-// and must be in the list once a smaller width is), foldables and small
-// tablets from 600, large tablets, and desktop windows up to 1280.
-const QList<int> defaultWidths = {320, 360, 384, 392, 400, 411, 432, 480, 533, 600,
-                                  640, 720, 768, 800, 840, 960, 1024, 1280};
-
 QString widthList(const QList<int> &widths)
 {
     QStringList texts;
@@ -84,8 +78,8 @@ Arguments parseArguments(const QStringList &commandLine)
                                        QStringLiteral("B"), QStringLiteral("360"));
     const QCommandLineOption widths(QStringLiteral("widths"),
                                     QStringLiteral("The smallest widths to generate, comma-separated (default %1).")
-                                        .arg(widthList(defaultWidths)),
-                                    QStringLiteral("LIST"), widthList(defaultWidths));
+                                        .arg(widthList(defaultSmallestWidths())),
+                                    QStringLiteral("LIST"), widthList(defaultSmallestWidths()));
     const QCommandLineOption decimals(QStringLiteral("decimals"),
                                       QStringLiteral("Decimal places of the results, 0 to 6 (default 2)."),
                                       QStringLiteral("N"), QStringLiteral("2"));

@@ -63,6 +63,11 @@ QStringList staleFiles(const BaseLocation &location, const QList<int> &widths)
 
 } // namespace
 
+QList<int> defaultSmallestWidths()
+{
+    return {320, 360, 384, 392, 400, 411, 432, 480, 533, 600, 640, 720, 768, 800, 840, 960, 1024, 1280};
+}
+
 GenerationPlan planGeneration(const QStringList &bases, const GenerationSettings &settings)
 {
     GenerationPlan plan;

@@ -10,6 +10,12 @@
 #include <functional>
 #include <vector>
 
+// The smallest widths generated unless others are given: phones from the
+// smallest in use to the large ones (360, the usual base, must be in the list
+// once a smaller width is), foldables and small tablets from 600, large
+// tablets, and desktop windows up to 1280.
+QList<int> defaultSmallestWidths();
+
 struct GenerationSettings {
     ScalingSettings scaling;
     QList<int> widths;

@@ -1,3 +1,4 @@
+#include "CliProcess.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -68,20 +69,6 @@ INSTANTIATE_TEST_SUITE_P(
                 "dimenscale-cli: the decimal separator must be one character", nullptr},
         CliCase{{"--frobnicate", "-f", "2", "-o", "OUT", "IN"}, "C", 2, "dimenscale-cli: Unknown option", nullptr},
         CliCase{{"--help"}, "C", 0, "", nullptr}));
-
-struct CliRun {
-    int exitCode;
-    QByteArray standardOutput;
-    QByteArray standardError;
-};
-
-CliRun runCli(const QStringList &arguments)
-{
-    QProcess cli;
-    cli.start(QStringLiteral(DIMENSCALE_CLI), arguments);
-    EXPECT_TRUE(cli.waitForFinished());
-    return {cli.exitCode(), cli.readAllStandardOutput(), cli.readAllStandardError()};
-}
 
 TEST(Cli, AnOutputOfADashIsStandardOutput)
 {
