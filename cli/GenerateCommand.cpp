@@ -2,13 +2,9 @@
 #include "ExactScaling.h"
 #include "Failure.h"
 #include "Generation.h"
-#include "SmallestWidthFolder.h"
 #include "Terminal.h"
 
 #include <QCommandLineParser>
-#include <QFileInfo>
-
-#include <algorithm>
 
 namespace {
 
@@ -116,7 +112,7 @@ Arguments parseArguments(const QStringList &commandLine)
     arguments.quiet = parser.isSet(quiet);
     for (const QString &base : arguments.bases) {
         try {
-            smallestWidthFolder(QFileInfo(QFileInfo(base).path()).fileName(), arguments.settings.widths.first());
+            checkBaseLocation(base);
         } catch (const Failure &failure) {
             failUsage(QStringLiteral("%1: %2").arg(base, failure.message()), usage);
         }

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
 
 namespace {
 
@@ -63,6 +65,16 @@ QStringList staleFiles(const BaseLocation &location, const QList<int> &widths)
 
 } // namespace
 
+void checkBaseLocation(const QString &base)
+{
+    const BaseLocation location = locationOf(base, {});
+    smallestWidthFolder(location.folder, 1);
+    // Android's rule for resource file names; it also keeps "--" out of the generated comment.
+    static const QRegularExpression resourceName(QStringLiteral("^[a-z0-9_]+\\.xml$"));
+    if (!resourceName.match(location.name).hasMatch())
+        throw Failure(QStringLiteral("%1 is not the name of an Android resource file (a-z, 0-9 and _, then .xml)").arg(location.name));
+}
+
 QList<int> defaultSmallestWidths()
 {
     return {320, 360, 384, 392, 400, 411, 432, 480, 533, 600, 640, 720, 768, 800, 840, 960, 1024, 1280};
@@ -71,14 +83,22 @@ QList<int> defaultSmallestWidths()
 GenerationPlan planGeneration(const QStringList &bases, const GenerationSettings &settings)
 {
     GenerationPlan plan;
+    QSet<QString> planned;
     for (const QString &base : bases) {
+        checkBaseLocation(base);
         const BaseLocation location = locationOf(base, settings.outputRes);
         QStringList folders;
         for (const int width : settings.widths)
             folders << smallestWidthFolder(location.folder, width);
         BaseFile file(base, location.folder + u'/' + location.name, settings.scaling);
-        for (qsizetype i = 0; i < settings.widths.size(); ++i)
-            plan.files.push_back(plannedFile(pathIn(location.res, folders[i], location.name), file.generatedFor(settings.widths[i])));
+        for (qsizetype i = 0; i < settings.widths.size(); ++i) {
+            const QString path = pathIn(location.res, folders[i], location.name);
+            if (const QString key = QFileInfo(path).absoluteFilePath(); !planned.contains(key))
+                planned.insert(key);
+            else
+                throw Failure(QStringLiteral("%1 would be generated from two bases").arg(path));
+            plan.files.push_back(plannedFile(path, file.generatedFor(settings.widths[i])));
+        }
         plan.stale << staleFiles(location, settings.widths);
     }
     plan.stale.removeDuplicates();

@@ -39,10 +39,14 @@ struct GenerationPlan {
     QStringList stale;
 };
 
+// Throws Failure unless base is res/values[-qualifiers]/NAME.xml, the folder
+// without a smallest width and NAME an Android resource name.
+void checkBaseLocation(const QString &base);
+
 // Reads every base (res/values[-qualifiers]/NAME.xml) and works out the file
 // of every width and how it differs from what is there now; writes nothing.
-// Throws Failure for the first error in a base, or for a base outside a
-// values folder or in one that already has a smallest width.
+// Throws Failure for the first error in a base, for a base that
+// checkBaseLocation() refuses, or when two bases would make the same file.
 GenerationPlan planGeneration(const QStringList &bases, const GenerationSettings &settings);
 
 // Writes the files of the plan that are missing or different, each through

@@ -27,7 +27,7 @@ bool comesBeforeSmallestWidth(const QString &qualifier)
 QStringList qualifiersOf(const QString &folder)
 {
     QStringList parts = folder.split(u'-');
-    if (parts.takeFirst() != valuesFolder)
+    if (parts.takeFirst() != valuesFolder || parts.contains(QString()))
         throw Failure(QStringLiteral("the base file must be in a values folder (res/values[-qualifiers]/NAME.xml), not in %1").arg(folder));
     return parts;
 }

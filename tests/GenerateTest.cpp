@@ -182,7 +182,20 @@ INSTANTIATE_TEST_SUITE_P(
                   "dimenscale-cli: the base width must be a whole number from 1 to 100000, not '-360'"},
         UsageCase{{QStringLiteral("res/values-sw360dp/dimens.xml")},
                   "dimenscale-cli: res/values-sw360dp/dimens.xml: the base folder values-sw360dp already has a smallest width"},
+        UsageCase{{QStringLiteral("res/values/my-dimens.xml")},
+                  "dimenscale-cli: res/values/my-dimens.xml: my-dimens.xml is not the name of an Android resource file"},
+        UsageCase{{QStringLiteral("res/values--land/dimens.xml")},
+                  "dimenscale-cli: res/values--land/dimens.xml: the base file must be in a values folder"},
         UsageCase{{QStringLiteral("--frobnicate"), theBase}, "dimenscale-cli: Unknown option 'frobnicate'"}));
+
+TEST(Generate, TwoBasesNeverMakeTheSameFile)
+{
+    const Project project;
+    const CliRun run = project.generate({QStringLiteral("--widths"), QStringLiteral("600"), theBase, QStringLiteral("res/../res/values/dimens.xml")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.standardError, QStringLiteral("dimenscale-cli: res/values-sw600dp/dimens.xml would be generated from two bases\n"));
+    EXPECT_FALSE(project.exists(QStringLiteral("res/values-sw600dp")));
+}
 
 // Every real file generates for the default widths, and each generated file
 // loads again.
