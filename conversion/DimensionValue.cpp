@@ -1,11 +1,10 @@
 #include "DimensionValue.h"
 
-#include "ExtendedFloat.h"
+#include "Extended.h"
 #include "Failure.h"
 #include "NumberText.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <limits>
@@ -39,12 +38,10 @@ void requireTwoLetterUnit(const QString &value)
 
 std::int64_t roundHalfToEven(Extended product)
 {
-    // rintl rounds in the default mode, to nearest with ties to even.
-    const Extended rounded = std::rintl(product);
-    constexpr Extended int64Bound = 0x1p63L;
-    if (!(rounded >= -int64Bound && rounded < int64Bound))
+    const std::optional<std::int64_t> rounded = product.roundedToInt64();
+    if (!rounded)
         throw Failure(QStringLiteral("Invalid floating point operation"));
-    return static_cast<std::int64_t>(rounded);
+    return *rounded;
 }
 
 // The decimal text of number followed by "dp", made in one allocation: this
@@ -79,7 +76,7 @@ QString scaleDimensionValue(const QString &value, const QString &factorText, QCh
     const Extended factor = parseOrFail(factorText, decimalSeparator);
 
     const Extended product = factor * number;
-    if (std::isinf(product))
+    if (product.isInfinite())
         throw Failure(QStringLiteral("Floating point overflow"));
     // The whole 64-bit result is written: cutting it to 32 bits would give a wrong number.
     return withUnitDp(roundHalfToEven(product));

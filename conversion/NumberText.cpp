@@ -2,7 +2,6 @@
 
 #include "PowersOfTen.h"
 
-#include <cmath>
 #include <cstdint>
 
 namespace {
@@ -12,6 +11,7 @@ namespace {
 constexpr int exponentReadLimit = 500;
 // A negative scale of this size leaves nothing of any extended value.
 constexpr std::int64_t vanishingScale = 5120;
+const Extended ten = Extended::fromInteger(10);
 
 class Cursor {
 public:
@@ -60,7 +60,7 @@ Extended scaleByPowerOfTen(Extended value, std::int64_t scale)
 {
     const std::int64_t p = scale < 0 ? -scale : scale;
     if (scale < 0 && p >= vanishingScale)
-        return 0;
+        return Extended();
     // Deliberate: up to three roundings, one a table, rather than one exact
     // power; this is what makes results the same to the bit.
     const auto apply = [&](Extended power) { value = scale < 0 ? value / power : value * power; };
@@ -80,14 +80,20 @@ std::optional<Extended> parseNumberText(QStringView text, QChar decimalSeparator
     cursor.skipSpaces();
     const int sign = takeSign(cursor);
 
-    Extended mantissa = 0;
+    // The digits are accumulated as mantissa * 10 + digit, rounded after each
+    // operation. While that stays below 2^64 it is exact, and an integer does
+    // it faster; the extended value takes over from there.
+    std::uint64_t exactMantissa = 0;
+    std::optional<Extended> mantissa;
     bool hasMantissa = false;
     bool afterSeparator = false;
     std::int64_t fractionDigits = 0;
     for (;;) {
         if (const int digit = cursor.takeDigit(); digit >= 0) {
-            mantissa = mantissa * 10;
-            mantissa = mantissa + digit;
+            if (!mantissa && exactMantissa <= (UINT64_MAX - unsigned(digit)) / 10)
+                exactMantissa = exactMantissa * 10 + unsigned(digit);
+            else
+                mantissa = plusDigit(mantissa.value_or(Extended::fromInteger(exactMantissa)) * ten, unsigned(digit));
             hasMantissa = true;
             fractionDigits += afterSeparator ? 1 : 0;
         } else if (!afterSeparator && cursor.take(decimalSeparator)) {
@@ -98,7 +104,7 @@ std::optional<Extended> parseNumberText(QStringView text, QChar decimalSeparator
             break;
         }
     }
-    if (!hasMantissa || std::isinf(mantissa))
+    if (!hasMantissa || (mantissa && mantissa->isInfinite()))
         return std::nullopt;
 
     // Deliberate: an exponent mark needs no digits; "1e" and "1e+" read as 1.
@@ -118,8 +124,9 @@ std::optional<Extended> parseNumberText(QStringView text, QChar decimalSeparator
     if (!cursor.atEnd())
         return std::nullopt;
 
-    const Extended value = scaleByPowerOfTen(mantissa, exponent - fractionDigits);
-    if (std::isinf(value))
+    const Extended value =
+        scaleByPowerOfTen(mantissa.value_or(Extended::fromInteger(exactMantissa)), exponent - fractionDigits);
+    if (value.isInfinite())
         return std::nullopt;
     return sign < 0 ? -value : value;
 }

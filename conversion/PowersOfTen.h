@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ExtendedFloat.h"
+#include "Extended.h"
 
 #include <array>
 

@@ -1,3 +1,4 @@
+#include "HardwareNumberRule.h"
 #include "NumberText.h"
 #include "PowersOfTen.h"
 
@@ -5,26 +6,32 @@
 
 #include <QString>
 
-#include <cmath>
+#include <cfloat>
 #include <cstdlib>
-#include <cstring>
 #include <random>
+#include <optional>
 #include <string>
 
 namespace {
 
-bool sameBits(Extended a, Extended b)
-{
-    // Only the 80 bits of the value count; the rest of the 16 bytes is padding.
-    return std::memcmp(&a, &b, 10) == 0;
-}
-
-Extended correctlyRounded(const std::string &decimal) { return std::strtold(decimal.c_str(), nullptr); }
+// Values by their bits: sign, biased exponent, significand.
+const Extended zero;
+const Extended minusZero(true, 0, 0);
+const Extended one(false, 0x3fff, 0x8000000000000000);
+const Extended half(false, 0x3ffe, 0x8000000000000000);
+const Extended oneAndAHalf(false, 0x3fff, 0xc000000000000000);
+const Extended twoAndAHalf(false, 0x4000, 0xa000000000000000);
+const Extended five(false, 0x4001, 0xa000000000000000);
+const Extended sixteen(false, 0x4003, 0x8000000000000000);
+const Extended hundred(false, 0x4005, 0xc800000000000000);
+const Extended hundredAndFifty(false, 0x4006, 0x9600000000000000);
+// The nearest extended value of 10^4932, worked out with exact integers.
+const Extended tenTo4932(false, 0x7ffe, 0xd72cb2a95c7ef6cd);
 
 struct NumberCase {
     const char16_t *text;
     char16_t separator;
-    const char *expected; // decimal text of the value, or nullptr for an invalid text
+    std::optional<Extended> expected; // nothing for an invalid text
 };
 
 void PrintTo(const NumberCase &c, std::ostream *out)
@@ -36,45 +43,38 @@ class NumberTextCases : public testing::TestWithParam<NumberCase> {};
 
 TEST_P(NumberTextCases, ParsesToTheExpectedBits)
 {
-    const NumberCase &c = GetParam();
-    const auto parsed = parseNumberText(QStringView(c.text), QChar(c.separator));
-    if (c.expected == nullptr) {
-        EXPECT_FALSE(parsed.has_value()) << "gave " << static_cast<double>(*parsed);
-    } else {
-        ASSERT_TRUE(parsed.has_value());
-        EXPECT_TRUE(sameBits(*parsed, correctlyRounded(c.expected))) << static_cast<double>(*parsed);
-    }
+    EXPECT_EQ(parseNumberText(QStringView(GetParam().text), QChar(GetParam().separator)), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, NumberTextCases,
     testing::Values(
-        NumberCase{u"16", u'.', "16"}, NumberCase{u"1.5", u'.', "1.5"}, NumberCase{u"1,5", u',', "1.5"},
-        NumberCase{u"1.5", u',', nullptr}, NumberCase{u"1,5", u'.', nullptr}, NumberCase{u"1,000", u'.', nullptr},
-        NumberCase{u".5", u'.', "0.5"}, NumberCase{u"5.", u'.', "5"}, NumberCase{u".", u'.', "0"},
-        NumberCase{u"-.", u'.', "-0"}, NumberCase{u"1.2.3", u'.', nullptr}, NumberCase{u"+5", u'.', "5"},
-        NumberCase{u"-5", u'.', "-5"}, NumberCase{u"-", u'.', nullptr}, NumberCase{u"+-5", u'.', nullptr},
-        NumberCase{u"- 5", u'.', nullptr}, NumberCase{u"", u'.', nullptr}, NumberCase{u"   ", u'.', nullptr},
+        NumberCase{u"16", u'.', sixteen}, NumberCase{u"1.5", u'.', oneAndAHalf}, NumberCase{u"1,5", u',', oneAndAHalf},
+        NumberCase{u"1.5", u',', std::nullopt}, NumberCase{u"1,5", u'.', std::nullopt}, NumberCase{u"1,000", u'.', std::nullopt},
+        NumberCase{u".5", u'.', half}, NumberCase{u"5.", u'.', five}, NumberCase{u".", u'.', zero},
+        NumberCase{u"-.", u'.', minusZero}, NumberCase{u"1.2.3", u'.', std::nullopt}, NumberCase{u"+5", u'.', five},
+        NumberCase{u"-5", u'.', -five}, NumberCase{u"-", u'.', std::nullopt}, NumberCase{u"+-5", u'.', std::nullopt},
+        NumberCase{u"- 5", u'.', std::nullopt}, NumberCase{u"", u'.', std::nullopt}, NumberCase{u"   ", u'.', std::nullopt},
         // only U+0020 counts as a space, before and after
-        NumberCase{u"  16  ", u'.', "16"}, NumberCase{u"\t16", u'.', nullptr}, NumberCase{u"16\n", u'.', nullptr},
-        NumberCase{u"\u00a016", u'.', nullptr}, NumberCase{u"1 6", u'.', nullptr},
+        NumberCase{u"  16  ", u'.', sixteen}, NumberCase{u"\t16", u'.', std::nullopt}, NumberCase{u"16\n", u'.', std::nullopt},
+        NumberCase{u"\u00a016", u'.', std::nullopt}, NumberCase{u"1 6", u'.', std::nullopt},
         // exponents
-        NumberCase{u"1e", u'.', "1"}, NumberCase{u"1E+", u'.', "1"}, NumberCase{u"25e-1", u'.', "2.5"},
-        NumberCase{u"1.5E2 ", u'.', "150"}, NumberCase{u"1e0000000002", u'.', "100"}, NumberCase{u"e5", u'.', nullptr},
-        NumberCase{u".e5", u'.', "0"}, NumberCase{u"1e2.5", u'.', nullptr}, NumberCase{u"1e 2", u'.', nullptr},
-        NumberCase{u"0e4999", u'.', "0"}, NumberCase{u"0e5000", u'.', nullptr}, NumberCase{u"1e-5000", u'.', nullptr},
-        NumberCase{u"1e4932", u'.', "1e4932"}, NumberCase{u"1e4933", u'.', nullptr},
-        NumberCase{u"-1e4933", u'.', nullptr},
+        NumberCase{u"1e", u'.', one}, NumberCase{u"1E+", u'.', one}, NumberCase{u"25e-1", u'.', twoAndAHalf},
+        NumberCase{u"1.5E2 ", u'.', hundredAndFifty}, NumberCase{u"1e0000000002", u'.', hundred}, NumberCase{u"e5", u'.', std::nullopt},
+        NumberCase{u".e5", u'.', zero}, NumberCase{u"1e2.5", u'.', std::nullopt}, NumberCase{u"1e 2", u'.', std::nullopt},
+        NumberCase{u"0e4999", u'.', zero}, NumberCase{u"0e5000", u'.', std::nullopt}, NumberCase{u"1e-5000", u'.', std::nullopt},
+        NumberCase{u"1e4932", u'.', tenTo4932}, NumberCase{u"1e4933", u'.', std::nullopt},
+        NumberCase{u"-1e4933", u'.', std::nullopt},
         // what only looks like a number
-        NumberCase{u"16dp", u'.', nullptr}, NumberCase{u"\uff11\uff16", u'.', nullptr},
-        NumberCase{u"INF", u'.', nullptr}, NumberCase{u"NAN", u'.', nullptr}, NumberCase{u"0x10", u'.', nullptr},
-        NumberCase{u"$5", u'.', nullptr}));
+        NumberCase{u"16dp", u'.', std::nullopt}, NumberCase{u"\uff11\uff16", u'.', std::nullopt},
+        NumberCase{u"INF", u'.', std::nullopt}, NumberCase{u"NAN", u'.', std::nullopt}, NumberCase{u"0x10", u'.', std::nullopt},
+        NumberCase{u"$5", u'.', std::nullopt}));
 
 TEST(NumberText, OverflowWhileAccumulatingDigitsIsInvalid)
 {
     const QString fits = QStringLiteral("1") + QString(4932, u'0');
     const QString overflows = fits + u'0';
-    EXPECT_TRUE(sameBits(*parseNumberText(fits, u'.'), correctlyRounded("1e4932")));
+    EXPECT_EQ(parseNumberText(fits, u'.'), tenTo4932);
     EXPECT_FALSE(parseNumberText(overflows, u'.').has_value());
     EXPECT_FALSE(parseNumberText(overflows + QStringLiteral("e-10"), u'.').has_value());
 }
@@ -83,19 +83,25 @@ TEST(NumberText, TinyValuesComeOutSubnormal)
 {
     const auto tiny = parseNumberText(u"1e-4940", u'.');
     ASSERT_TRUE(tiny.has_value());
-    EXPECT_EQ(std::fpclassify(*tiny), FP_SUBNORMAL);
+    EXPECT_EQ(tiny->biasedExponent(), 0);
+    EXPECT_NE(tiny->significand(), 0u);
 
     // A scale of -5120 or below leaves 0, even where the digits would still count.
     const QString digits = QStringLiteral("0.") + QString(130, u'0') + QStringLiteral("9e-4990");
-    EXPECT_TRUE(sameBits(*parseNumberText(digits, u'.'), 0.0L));
+    EXPECT_EQ(parseNumberText(digits, u'.'), zero);
 }
+
+#if LDBL_MANT_DIG == 64
+// Where long double is the x87 format, strtold gives the correctly rounded
+// value independently of the rule.
+long double correctlyRounded(const std::string &decimal) { return std::strtold(decimal.c_str(), nullptr); }
 
 TEST(PowersOfTen, EveryEntryIsTheNearestExtendedValue)
 {
     const auto check = [](const auto &table, int step, int firstExponent) {
         for (std::size_t i = 0; i < table.size(); ++i) {
             const int exponent = firstExponent + static_cast<int>(i) * step;
-            EXPECT_TRUE(sameBits(table[i], correctlyRounded("1e" + std::to_string(exponent)))) << "10^" << exponent;
+            EXPECT_EQ(table[i], hardware::bitsOf(correctlyRounded("1e" + std::to_string(exponent)))) << "10^" << exponent;
         }
     };
     check(powers_of_ten::units, 1, 0);
@@ -128,8 +134,10 @@ TEST(NumberText, AgreesWithCorrectRoundingForOrdinaryTexts)
 
         const auto parsed = parseNumberText(QString::fromLatin1(text), u'.');
         ASSERT_TRUE(parsed.has_value()) << text;
-        ASSERT_TRUE(sameBits(*parsed, correctlyRounded(text))) << text;
+        ASSERT_EQ(*parsed, hardware::bitsOf(correctlyRounded(text))) << text;
     }
 }
+
+#endif
 
 } // namespace
