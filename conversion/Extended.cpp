@@ -69,7 +69,13 @@ Extended rounded(bool negative, WideInteger significand, int exponent, bool stic
 
 } // namespace
 
-Extended Extended::fromInteger(std::uint64_t value) { return rounded(false, {0, value}, 0, false); }
+Extended Extended::fromInteger(std::uint64_t value)
+{
+    if (value == 0)
+        return {};
+    const int shift = std::countl_zero(value);
+    return {false, static_cast<std::uint16_t>(exponentBias + 63 - shift), value << shift};
+}
 
 Extended operator*(Extended a, Extended b)
 {

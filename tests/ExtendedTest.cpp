@@ -204,17 +204,18 @@ TEST(Extended, DividesAndAddsAsTheX87)
     for (int i = 0; i < 1000000; ++i) {
         const Extended a = anyValue();
         const Extended b = anyValue();
-        if (!b.isZero())
-            ASSERT_EQ(a / b, hardware::bitsOf(hardware::valueOf(a) / hardware::valueOf(b))) << testing::PrintToString(a) << " / " << testing::PrintToString(b);
+        if (!b.isZero()) {
+            ASSERT_EQ(a / b, hardware::bitsOf(hardware::valueOf(a) / hardware::valueOf(b))) << a << " / " << b;
+        }
         const Extended positive = a.isNegative() ? -a : a;
         const unsigned digit = unsigned(random() % 10);
-        ASSERT_EQ(plusDigit(positive, digit), hardware::bitsOf(hardware::valueOf(positive) + digit)) << testing::PrintToString(positive) << " + " << digit;
+        ASSERT_EQ(plusDigit(positive, digit), hardware::bitsOf(hardware::valueOf(positive) + digit)) << positive << " + " << digit;
         const std::optional<std::int64_t> rounded = a.roundedToInt64();
         const long double hardwareRounded = std::rintl(hardware::valueOf(a));
         if (hardwareRounded >= -0x1p63L && hardwareRounded < 0x1p63L)
-            ASSERT_EQ(rounded, static_cast<std::int64_t>(hardwareRounded)) << testing::PrintToString(a);
+            ASSERT_EQ(rounded, static_cast<std::int64_t>(hardwareRounded)) << a;
         else
-            ASSERT_FALSE(rounded.has_value()) << testing::PrintToString(a);
+            ASSERT_FALSE(rounded.has_value()) << a;
     }
 }
 
