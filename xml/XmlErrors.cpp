@@ -46,18 +46,28 @@ ErrorCapture::ErrorCapture(_xmlParserCtxt *parser)
       previousGenericContext_(xmlGenericErrorContext),
       previousGenericHandler_(xmlGenericError)
 {
-    xmlSetStructuredErrorFunc(this, &ErrorCapture::collect);
-    xmlSetGenericErrorFunc(nullptr, &ErrorCapture::discard);
+#if LIBXML_VERSION >= 21300
+    if (parser_ != nullptr)
+        xmlCtxtSetErrorHandler(parser_, &ErrorCapture::collect, this);
+#endif
+    if (ownsThreadHandlers()) {
+        xmlSetStructuredErrorFunc(this, &ErrorCapture::collect);
+        xmlSetGenericErrorFunc(nullptr, &ErrorCapture::discard);
+    }
 }
 
 ErrorCapture::~ErrorCapture()
 {
-    xmlSetStructuredErrorFunc(previousStructuredContext_, previousStructuredHandler_);
-    xmlSetGenericErrorFunc(previousGenericContext_, previousGenericHandler_);
+    if (ownsThreadHandlers()) {
+        xmlSetStructuredErrorFunc(previousStructuredContext_, previousStructuredHandler_);
+        xmlSetGenericErrorFunc(previousGenericContext_, previousGenericHandler_);
+    }
     xmlResetError(&error_);
 }
 
-void ErrorCapture::collect(void *capture, xmlErrorPtr error) noexcept
+bool ErrorCapture::ownsThreadHandlers() const { return LIBXML_VERSION < 21300 || parser_ == nullptr; }
+
+void ErrorCapture::collect(void *capture, ErrorArgument error) noexcept
 {
     auto *self = static_cast<ErrorCapture *>(capture);
     if (self->hasError_ || error == nullptr || !stopsTheLoad(*error))

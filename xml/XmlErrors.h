@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <libxml/xmlerror.h>
+#include <libxml/xmlversion.h>
 
 struct _xmlParserCtxt;
 
@@ -14,8 +15,17 @@ namespace xml {
 // saved), with trailing blanks and full stops removed from the description.
 Failure layerFailure(QString description);
 
+// libxml2 2.12 passes errors as const.
+#if LIBXML_VERSION >= 21200
+using ErrorArgument = const xmlError *;
+#else
+using ErrorArgument = xmlError *;
+#endif
+
 // While it lives, takes every message libxml2 would print on this thread and
 // keeps the first error of a parse, so the parser never writes to stderr.
+// From libxml2 2.13 on a parser has a handler of its own, which is taken for
+// a parse instead of the thread's.
 class ErrorCapture {
 public:
     // parser: the context whose input tells where an error stands, or null.
@@ -34,7 +44,8 @@ public:
 
 private:
     // Runs inside libxml2, so it neither throws nor allocates C++ memory.
-    static void collect(void *capture, xmlErrorPtr error) noexcept;
+    static void collect(void *capture, ErrorArgument error) noexcept;
+    bool ownsThreadHandlers() const;
     static void discard(void *, const char *, ...) {}
     void notePosition() noexcept;
 
