@@ -1,11 +1,16 @@
 #include "Application.h"
+#include "StartUpMessages.h"
 #include "Unit1.h"
 
 #include <QIcon>
 
+#include <memory>
+
 int main(int argc, char *argv[])
 {
+    auto startUp = std::make_unique<StartUpMessages>();
     Application application(argc, argv);
+    startUp.reset();
     QIcon icon;
     for (int size : {16, 24, 32, 48, 256})
         icon.addFile(QStringLiteral(":/icons/dimenscale-%1.png").arg(size), QSize(size, size));
