@@ -47,7 +47,7 @@ Arguments parseArguments(const QStringList &commandLine)
     if (!parser.parse(commandLine))
         failUsage(parser.errorText(), usage);
     if (parser.isSet(help))
-        parser.showHelp(success);
+        showHelp(parser, usage);
     if (parser.isSet(version))
         parser.showVersion();
     if (!parser.isSet(factor))

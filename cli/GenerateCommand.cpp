@@ -96,7 +96,7 @@ Arguments parseArguments(const QStringList &commandLine)
     if (!parser.parse(commandLine))
         failUsage(parser.errorText(), usage);
     if (parser.isSet(help))
-        parser.showHelp(success);
+        showHelp(parser, usage);
     if (parser.positionalArguments().isEmpty())
         failUsage(QStringLiteral("give at least one BASE file"), usage);
 

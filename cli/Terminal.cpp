@@ -41,3 +41,11 @@ void failUsage(const QString &problem, const char *usage)
     std::fprintf(stderr, "Usage: %s %s\nTry '%s --help' for more.\n", name.constData(), usage, name.constData());
     std::exit(usageError);
 }
+
+void showHelp(const QCommandLineParser &parser, const char *usage)
+{
+    QString help = parser.helpText();
+    help.replace(0, help.indexOf(u'\n'), QStringLiteral("Usage: %1 %2").arg(QCoreApplication::applicationName(), QString::fromUtf8(usage)));
+    std::fputs(help.toUtf8().constData(), stdout);
+    std::exit(success);
+}
