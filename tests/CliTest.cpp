@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QProcessEnvironment>
 
 namespace {
@@ -29,19 +28,14 @@ TEST_P(Cli, ExitsWithTheStatusAndMessageOfTheOutcome)
     for (QString argument : c.arguments)
         arguments << argument.replace(QStringLiteral("IN"), input).replace(QStringLiteral("OUT"), folder.path(QStringLiteral("out.xml")));
 
-    QProcess cli;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(c.locale));
-    cli.setProcessEnvironment(environment);
-    cli.start(QStringLiteral(DIMENSCALE_CLI), arguments);
-    ASSERT_TRUE(cli.waitForFinished());
+    const CliRun run = runCli(arguments, {}, environment);
 
-    EXPECT_EQ(cli.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(cli.exitCode(), c.exitCode);
-    const QByteArray standardError = cli.readAllStandardError();
-    EXPECT_TRUE(standardError.startsWith(c.standardError)) << standardError.toStdString();
+    EXPECT_EQ(run.exitCode, c.exitCode);
+    EXPECT_TRUE(run.standardError.toUtf8().startsWith(c.standardError)) << run.standardError.toStdString();
     if (c.exitCode == 0) {
-        EXPECT_TRUE(standardError.isEmpty());
+        EXPECT_TRUE(run.standardError.isEmpty());
     }
     const QByteArray output = readFile(folder.path(QStringLiteral("out.xml")));
     if (c.output == nullptr)
