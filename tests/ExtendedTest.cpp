@@ -34,28 +34,40 @@ public:
         return text;
     }
 
+    // Every draw is a statement of its own: the order in which the operands
+    // of one expression are evaluated is not fixed, and the texts must be.
     std::string number(char separator)
     {
         switch (below(8)) {
-        case 0: // a tie or a value next to one
-            return std::to_string(below(1000)) + separator + (below(2) ? "5" : "49999999999999999999");
+        case 0: { // a tie or a value next to one
+            std::string text = std::to_string(below(1000)) + separator;
+            text += below(2) ? "5" : "49999999999999999999";
+            return text;
+        }
         case 1: { // around the bounds of 64-bit integers
             static const char *const bounds[] = {"9223372036854775807", "9223372036854775808", "9223372036854775806.5",
                                                  "9223372036854775807.5", "18446744073709551615", "18446744073709551616"};
-            return std::string(below(2) ? "-" : "") + bounds[below(6)];
+            std::string text = below(2) ? "-" : "";
+            return text + bounds[below(6)];
         }
-        case 2: // the subnormal range
-            return "1" + std::string(1, separator) + digits(1 + below(20)) + "e-" + std::to_string(4920 + below(60));
-        case 3: // the overflow edge
-            return digits(1 + below(5)) + "e" + std::to_string(4925 + below(10));
+        case 2: { // the subnormal range
+            std::string text = "1" + std::string(1, separator) + digits(1 + below(20));
+            return text + "e-" + std::to_string(4920 + below(60));
+        }
+        case 3: { // the overflow edge
+            std::string text = digits(1 + below(5));
+            return text + "e" + std::to_string(4925 + below(10));
+        }
         default: { // any digits, any exponent
             std::string text = below(3) == 0 ? "-" : "";
             std::string mantissa = digits(1 + below(30));
             if (below(3) != 0)
                 mantissa.insert(below(mantissa.size() + 1), 1, separator);
             text += mantissa;
-            if (below(2) != 0)
-                text += std::string("e") + (below(2) ? "-" : "+") + std::to_string(below(5001));
+            if (below(2) != 0) {
+                text += below(2) ? "e-" : "e+";
+                text += std::to_string(below(5001));
+            }
             return text;
         }
         }
@@ -70,8 +82,10 @@ public:
             return std::string("0") + separator + "5";
         case 2:
             return number(separator);
-        default:
-            return std::to_string(below(4)) + separator + digits(1 + below(3));
+        default: {
+            std::string text = std::to_string(below(4)) + separator;
+            return text + digits(1 + below(3));
+        }
         }
     }
 
@@ -123,17 +137,21 @@ std::uint64_t digestOf(std::uint64_t seed, int cases)
 // every other platform must give the same bytes.
 TEST(Extended, GivesTheBitsRecordedOnX86)
 {
-    EXPECT_EQ(digestOf(20261215, 100000), 0x301e3af9b44470e9u);
+    EXPECT_EQ(digestOf(20261215, 100000), 0x62d446f194d18c98u);
 }
 
 TEST(WideInteger, PortableFormsAgreeWithTheCompilers)
 {
     std::mt19937_64 random(7);
     for (int i = 0; i < 100000; ++i) {
-        const std::uint64_t a = random() >> (random() % 64), b = random() >> (random() % 64);
+        std::uint64_t a = random();
+        a >>= random() % 64;
+        std::uint64_t b = random();
+        b >>= random() % 64;
         ASSERT_EQ(portableWideProduct(a, b), wideProduct(a, b)) << a << " * " << b;
         const std::uint64_t divisor = b | 1;
-        const WideInteger numerator{a % divisor, random()};
+        const std::uint64_t low = random();
+        const WideInteger numerator{a % divisor, low};
         std::uint64_t portableRemainder = 0, remainder = 0;
         ASSERT_EQ(portableWideQuotient(numerator, divisor, portableRemainder), wideQuotient(numerator, divisor, remainder));
         ASSERT_EQ(portableRemainder, remainder);
@@ -199,7 +217,8 @@ TEST(Extended, DividesAndAddsAsTheX87)
             significand |= std::uint64_t(1) << 63;
         else
             significand &= ~(std::uint64_t(1) << 63);
-        return Extended(random() % 2 == 0, exponent, significand);
+        const bool negative = random() % 2 == 0;
+        return Extended(negative, exponent, significand);
     };
     for (int i = 0; i < 1000000; ++i) {
         const Extended a = anyValue();
