@@ -1,6 +1,7 @@
 #include "XmlNode.h"
 
 #include "Failure.h"
+#include "XmlMemory.h"
 
 #include <QStringEncoder>
 #include <QVarLengthArray>
@@ -32,7 +33,10 @@ bool Node::isElement() const { return node_->type == XML_ELEMENT_NODE; }
 
 std::optional<QString> Node::attribute(const char *name) const
 {
+    // Without the watch, a copy that failed would read as a missing attribute.
+    const AllocationWatch allocations;
     const std::unique_ptr<xmlChar, decltype(xmlFree)> value(xmlGetNoNsProp(node_, BAD_CAST name), xmlFree);
+    allocations.throwIfAllocationFailed();
     if (!value)
         return std::nullopt;
     return QString::fromUtf8(reinterpret_cast<const char *>(value.get()));
