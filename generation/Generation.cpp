@@ -31,11 +31,16 @@ QString pathIn(const QString &res, const QString &folder, const QString &name)
     return QDir::cleanPath(res + u'/' + folder + u'/' + name);
 }
 
+// What stands at path now; nothing if nothing does. A file that cannot be
+// read is an error: taking it for missing would write over it unseen.
 std::optional<QByteArray> contentOf(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!QFileInfo::exists(path))
         return std::nullopt;
+    QFile file(path);
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
+        throw Failure(QStringLiteral("Cannot read \"%1\": %2")
+                          .arg(path, QFileInfo(path).isDir() ? QStringLiteral("it is a folder") : file.errorString()));
     return file.readAll();
 }
 

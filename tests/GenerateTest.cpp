@@ -188,6 +188,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "dimenscale-cli: res/values--land/dimens.xml: the base file must be in a values folder"},
         UsageCase{{QStringLiteral("--frobnicate"), theBase}, "dimenscale-cli: Unknown option 'frobnicate'"}));
 
+TEST(Generate, ATargetThatCannotBeReadIsNeverTakenForMissing)
+{
+    const Project project;
+    QDir().mkpath(project.path(QStringLiteral("res/values-sw600dp/dimens.xml")));
+    const CliRun run = project.generate(widths("360,600"));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.standardError, QStringLiteral("dimenscale-cli: Cannot read \"res/values-sw600dp/dimens.xml\": it is a folder\n"));
+    EXPECT_FALSE(project.exists(QStringLiteral("res/values-sw360dp")));
+}
+
 TEST(Generate, TwoBasesNeverMakeTheSameFile)
 {
     const Project project;
