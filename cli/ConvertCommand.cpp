@@ -77,6 +77,9 @@ int runConversion(const QStringList &commandLine)
             convertDimensionDocument(arguments.texts, arguments.decimalSeparator).saveToStandardOutput();
         else
             convertDimensionFile(arguments.texts, arguments.decimalSeparator);
+    } catch (const ParseFailure &failure) {
+        printError(QStringList{failure.reason(), QStringLiteral("Line: %1").arg(failure.line()), failure.lineText()});
+        return failed;
     } catch (const Failure &failure) {
         printError(failure.message());
         return failed;

@@ -6,6 +6,8 @@
 
 #include <QCommandLineParser>
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char *usage = "generate [--base-width B] [--widths LIST] [--decimals N] [--keep-sp] [--output-res DIR]\n"
@@ -117,16 +119,53 @@ Arguments parseArguments(const QStringList &commandLine)
             failUsage(QStringLiteral("%1: %2").arg(base, failure.message()), usage);
         }
     }
+    if (parser.isSet(outputRes)) {
+        try {
+            checkOutputRes(arguments.settings.outputRes);
+        } catch (const Failure &failure) {
+            failUsage(QStringLiteral("--output-res %1").arg(failure.message()), usage);
+        }
+    }
     return arguments;
 }
 
-QString shellQuoted(QString path) { return u'\'' + path.replace(u'\'', QStringLiteral("'\\''")) + u'\''; }
+bool isControl(char16_t u) { return u < 0x20 || (u >= 0x7f && u <= 0x9f); }
 
-void reportStale(const QStringList &stale)
+// The path as a shell word that names the very file: in '...' as a rule, in
+// $'...' with the bytes of its control characters escaped where it has any,
+// so that the word holds no control character itself.
+QString shellQuoted(const QString &path)
 {
-    for (const QString &path : stale)
+    if (std::none_of(path.cbegin(), path.cend(), [](QChar c) { return isControl(c.unicode()); }))
+        return u'\'' + QString(path).replace(u'\'', QStringLiteral("'\\''")) + u'\'';
+    QString quoted = QStringLiteral("$'");
+    for (const QChar c : path) {
+        if (isControl(c.unicode())) {
+            for (const char byte : QString(c).toUtf8())
+                quoted += QStringLiteral("\\x%1").arg(uchar(byte), 2, 16, QChar(u'0'));
+        } else if (c == u'\'' || c == u'\\') {
+            quoted += u'\\' + c;
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + u'\'';
+}
+
+void reportStale(const GenerationPlan &plan, bool quiet)
+{
+    for (const QString &path : plan.stale)
         printError(QStringLiteral("stale: %1 is generated for a width no longer in the list; remove it with: rm -- %2")
                        .arg(path, shellQuoted(path)));
+    if (!quiet) {
+        for (const QString &reason : plan.skipped)
+            printError(QStringLiteral("note: %1, so it was not looked at for stale files").arg(reason));
+    }
+}
+
+QString shown(const GeneratedFile &file)
+{
+    return file.linkTarget.isEmpty() ? file.path : QStringLiteral("%1 (through a link to %2)").arg(file.path, file.linkTarget);
 }
 
 int check(const GenerationPlan &plan, bool quiet)
@@ -136,9 +175,9 @@ int check(const GenerationPlan &plan, bool quiet)
         if (file.state == GeneratedFile::State::unchanged)
             continue;
         ++outOfDate;
-        printError(QStringLiteral("%1: %2").arg(file.state == GeneratedFile::State::missing ? u"missing" : u"different", file.path));
+        printError(QStringLiteral("%1: %2").arg(file.state == GeneratedFile::State::missing ? u"missing" : u"different", shown(file)));
     }
-    reportStale(plan.stale);
+    reportStale(plan, quiet);
     if (outOfDate == 0 && plan.stale.isEmpty()) {
         if (!quiet)
             printLine(QStringLiteral("%1 files up to date").arg(plan.files.size()));
@@ -164,9 +203,9 @@ int generate(const GenerationPlan &plan, bool overwrite, bool quiet)
     writeGeneration(plan, [&](const GeneratedFile &file, bool wasWritten) {
         written += wasWritten ? 1 : 0;
         if (!quiet)
-            printLine(QStringLiteral("%1 %2").arg(wasWritten ? u"wrote" : u"unchanged", file.path));
+            printLine(QStringLiteral("%1 %2").arg(wasWritten ? u"wrote" : u"unchanged", shown(file)));
     });
-    reportStale(plan.stale);
+    reportStale(plan, quiet);
     if (!quiet)
         printLine(QStringLiteral("%1 files: %2 written, %3 unchanged").arg(plan.files.size()).arg(written).arg(plan.files.size() - written));
     return success;

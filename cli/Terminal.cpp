@@ -7,16 +7,16 @@
 
 namespace {
 
-// Messages quote the input, and a terminal would act on the control
-// characters of a hostile file; only the line breaks of a message stay.
+// Messages quote the input and name paths, and a terminal would act on the
+// control characters of a hostile file or file name (a CR alone rewrites the
+// line): every one is escaped.
 QString escapedForTerminal(const QString &message)
 {
     QString escaped;
     escaped.reserve(message.size());
     for (const QChar c : message) {
         const char16_t u = c.unicode();
-        const bool control = u < 0x20 || (u >= 0x7f && u <= 0x9f);
-        if (control && u != u'\n' && u != u'\r')
+        if (u < 0x20 || (u >= 0x7f && u <= 0x9f))
             escaped += QStringLiteral("\\x%1").arg(u, 2, 16, QChar(u'0'));
         else
             escaped += c;
@@ -26,11 +26,16 @@ QString escapedForTerminal(const QString &message)
 
 } // namespace
 
-void printError(const QString &message)
+void printError(const QStringList &lines)
 {
+    QStringList escaped;
+    for (const QString &line : lines)
+        escaped << escapedForTerminal(line);
     std::fprintf(stderr, "%s: %s\n", QCoreApplication::applicationName().toUtf8().constData(),
-                 escapedForTerminal(message).toUtf8().constData());
+                 escaped.join(u'\n').toUtf8().constData());
 }
+
+void printError(const QString &message) { printError(QStringList{message}); }
 
 void printLine(const QString &line) { std::printf("%s\n", escapedForTerminal(line).toUtf8().constData()); }
 

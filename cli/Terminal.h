@@ -2,12 +2,15 @@
 
 #include <QCommandLineParser>
 #include <QString>
+#include <QStringList>
 
 enum ExitStatus { success = 0, failed = 1, usageError = 2 };
 
-// Prints "dimenscale-cli: <message>" on stderr with its control characters
-// escaped, except the line breaks.
+// Prints "dimenscale-cli: <message>" on stderr with every control character
+// escaped.
 void printError(const QString &message);
+// The same for a message of several lines, each escaped.
+void printError(const QStringList &lines);
 
 // Prints a line on stdout.
 void printLine(const QString &line);

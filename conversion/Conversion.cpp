@@ -17,6 +17,8 @@ xml::Document convertDimensionDocument(const ConversionTexts &texts, QChar decim
         const std::optional<QString> value = child.value();
         if (value)
             child.setValue(scaleDimensionValue(*value, factorText, decimalSeparator));
+        else if (child.isEmptyElement())
+            child.addEmptyText(); // Deliberate: an element read while empty is saved with a start and an end tag.
     }
 
     output.takeDocumentElement(source);

@@ -27,22 +27,24 @@ bool isDimensionEntry(const xml::Node &node)
     return name == u"dimen" || (name == u"item" && node.attribute("type") == u"dimen");
 }
 
-xml::Document loadedRoot(const QString &path)
+xml::Document loadedRoot(const QString &path, const QString &shown)
 {
     try {
         xml::Document source = xml::Document::loadFromFile(path);
         xml::Document document;
         document.takeDocumentElement(source);
         return document;
+    } catch (const ParseFailure &failure) {
+        throw Failure(QStringLiteral("%1:%2: %3").arg(shown).arg(failure.line()).arg(failure.reason()));
     } catch (const Failure &failure) {
-        throw Failure(QStringLiteral("%1: %2").arg(path, failure.message()));
+        throw Failure(QStringLiteral("%1: %2").arg(shown, failure.message()));
     }
 }
 
 } // namespace
 
-BaseFile::BaseFile(const QString &path, const QString &nameInRes, const ScalingSettings &settings)
-    : settings_(settings), nameInRes_(nameInRes), document_(loadedRoot(path)), comment_(document_.addCommentBeforeRoot({}))
+BaseFile::BaseFile(const QString &path, const QString &shown, const QString &nameInRes, const ScalingSettings &settings)
+    : settings_(settings), nameInRes_(nameInRes), document_(loadedRoot(path, shown)), comment_(document_.addCommentAtStart({}))
 {
     for (xml::Node child : document_.documentElement().childNodes()) {
         if (!isDimensionEntry(child))
@@ -54,7 +56,7 @@ BaseFile::BaseFile(const QString &path, const QString &nameInRes, const ScalingS
             }
         } catch (const Failure &failure) {
             throw Failure(QStringLiteral("%1:%2: %3 \"%4\": %5")
-                              .arg(path)
+                              .arg(shown)
                               .arg(child.line())
                               .arg(child.name(), child.attribute("name").value_or(QString()), failure.message()));
         }
@@ -72,7 +74,8 @@ QByteArray BaseFile::generatedFor(int width)
 
 bool isGeneratedFile(const QByteArray &bytes)
 {
-    // After the XML declaration, which is the first line.
+    // The comment comes first, right after the XML declaration, whatever
+    // else stands before the root; the declaration's line may end in CR LF.
     const qsizetype firstLineEnd = bytes.indexOf('\n');
-    return firstLineEnd >= 0 && bytes.mid(firstLineEnd + 1).startsWith(generatedMark);
+    return firstLineEnd >= 0 && bytes.startsWith("<?xml ") && bytes.mid(firstLineEnd + 1).startsWith(generatedMark);
 }

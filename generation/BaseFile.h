@@ -19,9 +19,10 @@ struct ScalingSettings {
 class BaseFile {
 public:
     // Reads path and every dimension entry directly under its root: dimen
-    // elements and items of type dimen. Throws Failure naming the file, the
-    // line and the entry for a value that is not a dimension.
-    BaseFile(const QString &path, const QString &nameInRes, const ScalingSettings &settings);
+    // elements and items of type dimen. Throws Failure naming the file as
+    // shown, the line and the entry for a value that is not a dimension, and
+    // "file:line: reason" for a file that does not parse.
+    BaseFile(const QString &path, const QString &shown, const QString &nameInRes, const ScalingSettings &settings);
 
     // The bytes of the generated file for width: the root element with the
     // scaled values, after a comment that marks the file as generated.
@@ -39,6 +40,7 @@ private:
     std::vector<Entry> entries_;
 };
 
-// Whether bytes are those of a file that generatedFor() made, and so may be
-// replaced; anything else was written by a person.
+// Whether bytes are those of a file that generatedFor() made (its first
+// bytes are enough), and so may be replaced; anything else was written by a
+// person.
 bool isGeneratedFile(const QByteArray &bytes);

@@ -27,17 +27,20 @@ Digits times(const Digits &digits, std::uint64_t factor)
     return product;
 }
 
-// The quotient's digits; the remainder goes to remainder.
-Digits dividedBy(const Digits &digits, std::uint64_t divisor, std::uint64_t &remainder)
+struct Division {
+    Digits quotient;
+    std::uint64_t remainder;
+};
+
+Division dividedBy(const Digits &digits, std::uint64_t divisor)
 {
-    Digits quotient(digits.size(), '0');
-    remainder = 0;
+    Division division{Digits(digits.size(), '0'), 0};
     for (qsizetype i = 0; i < digits.size(); ++i) {
-        const std::uint64_t step = remainder * 10 + std::uint64_t(digits[i] - '0');
-        quotient[i] = char('0' + step / divisor);
-        remainder = step % divisor;
+        const std::uint64_t step = division.remainder * 10 + std::uint64_t(digits[i] - '0');
+        division.quotient[i] = char('0' + step / divisor);
+        division.remainder = step % divisor;
     }
-    return quotient;
+    return division;
 }
 
 void addOne(Digits &digits)
@@ -71,15 +74,16 @@ Rest restOfDivision(std::uint64_t remainder, std::uint64_t divisor)
 
 // The digits of quotient + remainder / divisor cut at the last `dropped`
 // digits, rounded half to even.
-Digits roundedDroppingDigits(Digits quotient, qsizetype dropped, std::uint64_t remainder)
+Digits roundedDroppingDigits(Division division, qsizetype dropped)
 {
+    Digits &quotient = division.quotient;
     if (quotient.size() <= dropped)
         quotient.prepend(Digits(dropped - quotient.size() + 1, '0'));
     const Digits tail = quotient.right(dropped);
     quotient.chop(dropped);
     const Digits half = '5' + Digits(dropped - 1, '0');
     Rest rest = tail > half ? Rest::aboveHalf : tail < half ? Rest::belowHalf : Rest::half;
-    if (rest == Rest::half && remainder != 0)
+    if (rest == Rest::half && division.remainder != 0)
         rest = Rest::aboveHalf;
     roundHalfToEven(quotient, rest);
     return quotient;
@@ -118,13 +122,13 @@ QString scaledDecimal(QStringView number, int width, int baseWidth, int decimals
     // number * width / baseWidth * 10^decimals = digits * width * 10^shift / baseWidth
     const Digits product = times(digits, std::uint64_t(width));
     const qsizetype shift = decimals - fractionDigits;
-    std::uint64_t remainder = 0;
     Digits scaled;
     if (shift >= 0) {
-        scaled = dividedBy(product + Digits(shift, '0'), std::uint64_t(baseWidth), remainder);
-        roundHalfToEven(scaled, restOfDivision(remainder, std::uint64_t(baseWidth)));
+        Division division = dividedBy(product + Digits(shift, '0'), std::uint64_t(baseWidth));
+        roundHalfToEven(division.quotient, restOfDivision(division.remainder, std::uint64_t(baseWidth)));
+        scaled = std::move(division.quotient);
     } else {
-        scaled = roundedDroppingDigits(dividedBy(product, std::uint64_t(baseWidth), remainder), -shift, remainder);
+        scaled = roundedDroppingDigits(dividedBy(product, std::uint64_t(baseWidth)), -shift);
     }
     return decimalText(scaled, decimals, negative);
 }

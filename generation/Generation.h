@@ -26,7 +26,13 @@ struct GenerationSettings {
 struct GeneratedFile {
     enum class State { missing, different, unchanged };
 
+    // As shown to the user: relative to the working folder when the base or
+    // the output res folder was given so.
     QString path;
+    // Where it is written: absolute, every link resolved.
+    QString realPath;
+    // As shown, the file that a link at path leads to; empty when no link does.
+    QString linkTarget;
     QByteArray bytes;
     State state;
     // The file there now was not generated: it was written by a person.
@@ -37,16 +43,24 @@ struct GenerationPlan {
     std::vector<GeneratedFile> files;
     // Generated files for widths that are no longer in the list.
     QStringList stale;
+    // What the search for stale files passed over, and why.
+    QStringList skipped;
 };
 
 // Throws Failure unless base is res/values[-qualifiers]/NAME.xml, the folder
 // without a smallest width and NAME an Android resource name.
 void checkBaseLocation(const QString &base);
 
-// Reads every base (res/values[-qualifiers]/NAME.xml) and works out the file
-// of every width and how it differs from what is there now; writes nothing.
-// Throws Failure for the first error in a base, for a base that
-// checkBaseLocation() refuses, or when two bases would make the same file.
+// Throws Failure when the output res folder is a values folder itself.
+void checkOutputRes(const QString &outputRes);
+
+// Reads every base (res/values[-qualifiers]/NAME.xml; a base given twice,
+// under any name, counts once) and works out the file of every width and
+// how it differs from what is there now; writes nothing. Paths relative to
+// the working folder are shown so. Throws Failure for the first error in a
+// base, for a base that checkBaseLocation() refuses, when two bases would
+// make the same file, when two files of the plan are one file on disk or one
+// is a base (through a link), and when a file there is not a regular file.
 GenerationPlan planGeneration(const QStringList &bases, const GenerationSettings &settings);
 
 // Writes the files of the plan that are missing or different, each through

@@ -82,7 +82,7 @@ TEST(Cli, ControlCharactersOfAMessageAreEscaped)
     const QString input = folder.write(QStringLiteral("in.xml"), "<r>\n<d>\x1b]0;owned\x07\xc2\x9b</x></r>");
     const CliRun run = runCli({QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-o"), folder.path(QStringLiteral("o")), input});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.standardError.toStdString(), "dimenscale-cli: PCDATA invalid Char value 27\r\nLine: 2\r\n"
+    EXPECT_EQ(run.standardError.toStdString(), "dimenscale-cli: PCDATA invalid Char value 27\nLine: 2\n"
                                                "<d>\\x1b]0;owned\\x07\\x9b</x></r>\n");
 }
 

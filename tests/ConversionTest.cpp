@@ -114,6 +114,16 @@ TEST(Conversion, TheOutputMayReplaceTheInput)
     EXPECT_EQ(folder.entries(), QStringList{QStringLiteral("dimens.xml")});
 }
 
+// Deliberate: an element read while empty is left empty, with a start and an end tag.
+TEST(Conversion, AnEmptyElementGetsAStartAndAnEndTag)
+{
+    TestFolder folder;
+    const QString path = folder.write(QStringLiteral("dimens.xml"), "<resources><dimen name='a'/><dimen name='b'>1dp</dimen></resources>");
+    convertDimensionFile({path, QStringLiteral("2"), path}, u'.');
+    EXPECT_EQ(readFile(path).toStdString(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<resources>\n"
+                                            "    <dimen name=\"a\"></dimen>\n    <dimen name=\"b\">2dp</dimen>\n</resources>\n");
+}
+
 TEST(Conversion, AFailedConversionLeavesAnExistingOutputAlone)
 {
     TestFolder folder;

@@ -3,7 +3,9 @@
 // output or fails cleanly, leaving the target as it was.
 #include "Conversion.h"
 #include "Failure.h"
+#include "Generation.h"
 #include "TestFiles.h"
+#include "XmlMemory.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +99,51 @@ TEST(OutOfMemory, AdjacentCDataSectionsLoadWholeOrNotAtAll)
         } catch (const std::bad_alloc &) {
         }
     });
+}
+
+TEST(OutOfMemory, AGenerationWritesEveryFileWholeOrFailsWithoutWriting)
+{
+    TestFolder folder;
+    QDir().mkpath(folder.path(QStringLiteral("res/values")));
+    const QString base = folder.write(QStringLiteral("res/values/dimens.xml"),
+                                      "<?xml version='1.0' encoding='utf-8'?>\n"
+                                      "<!DOCTYPE resources [<!ENTITY n 'm'>]>\n"
+                                      "<resources>\n    <!-- margins -->\n"
+                                      "    <dimen name='a&n;'>16dp</dimen>\n"
+                                      "    <dimen name='b'><![CDATA[2.5sp]]></dimen>\n"
+                                      "    <item name='c' type='dimen'>1px</item>\n</resources>\n");
+    const GenerationSettings settings{{}, {360, 600}, {}};
+    const QString sw600 = folder.path(QStringLiteral("res/values-sw600dp/dimens.xml"));
+    writeGeneration(planGeneration({base}, settings), [](const GeneratedFile &, bool) {});
+    const QByteArray expected = readFile(sw600);
+    QFile::remove(sw600);
+
+    withEveryAllocationFailing([&] {
+        try {
+            writeGeneration(planGeneration({base}, settings), [](const GeneratedFile &, bool) {});
+            EXPECT_EQ(readFile(sw600).toStdString(), expected.toStdString());
+            QFile::remove(sw600);
+        } catch (const Failure &) {
+            EXPECT_FALSE(QFileInfo::exists(sw600));
+        } catch (const std::bad_alloc &) {
+            EXPECT_FALSE(QFileInfo::exists(sw600));
+        }
+    });
+}
+
+// A watch inside another (a read of an attribute during a load) hands on what it saw.
+TEST(OutOfMemory, ANestedWatchKeepsTheOuterOnesRecord)
+{
+    xml::initializeLibxml2();
+    const xml::AllocationWatch outer;
+    allocationsLeft = 0;
+    EXPECT_EQ(xmlMalloc(16), nullptr);
+    allocationsLeft = -1;
+    {
+        const xml::AllocationWatch inner;
+        EXPECT_NO_THROW(inner.throwIfAllocationFailed());
+    }
+    EXPECT_THROW(outer.throwIfAllocationFailed(), std::bad_alloc);
 }
 
 } // namespace

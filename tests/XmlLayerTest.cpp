@@ -1,4 +1,5 @@
 #include "Failure.h"
+#include "FileLimits.h"
 #include "TestFiles.h"
 #include "XmlDocument.h"
 
@@ -107,7 +108,7 @@ TEST(XmlLayer, SavesTheMovedRootAsIndentedUtf8)
         children[1].setValue(QStringLiteral("10dp"));
         children[2].value();
         children[2].setValue(QStringLiteral("20dp"));
-        children[3].value();
+        EXPECT_EQ(children[3].value(), std::nullopt); // reading changes nothing
     }
     xml::Document output;
     output.takeDocumentElement(source);
@@ -119,7 +120,7 @@ TEST(XmlLayer, SavesTheMovedRootAsIndentedUtf8)
                                              "    <!-- margins \xc3\xa9 -->\n"
                                              "    <dimen name=\"a\" tools:i=\"x\">10dp</dimen>\n"
                                              "    <dimen name=\"b\"><![CDATA[20dp]]></dimen>\n"
-                                             "    <dimen name=\"c\"></dimen>\n"
+                                             "    <dimen name=\"c\"/>\n"
                                              "</resources>\n");
 }
 
@@ -275,27 +276,6 @@ TEST(XmlLayer, SaveFailuresNameThePathAndTheReason)
 }
 
 // Keeps the files this process writes below a size, the way a full disk would stop them.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = previous_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousSignal_);
-    }
-
-private:
-    rlimit previous_{};
-    void (*previousSignal_)(int);
-};
-
 xml::Document documentOfEntries(const TestFolder &folder, int entries)
 {
     QByteArray content = "<r>";

@@ -21,3 +21,24 @@ private:
     QString message_;
     QByteArray utf8_;
 };
+
+// A file that is not well-formed XML. Its message is the reason, the line
+// number and the start of that line, on three lines ended by CR LF; the
+// parts are kept for messages of another form.
+class ParseFailure : public Failure {
+public:
+    ParseFailure(QString reason, long line, QString lineText)
+        : Failure(QStringLiteral("%1\r\nLine: %2\r\n%3").arg(reason).arg(line).arg(lineText)),
+          reason_(std::move(reason)), line_(line), lineText_(std::move(lineText))
+    {
+    }
+
+    const QString &reason() const noexcept { return reason_; }
+    long line() const noexcept { return line_; }
+    const QString &lineText() const noexcept { return lineText_; }
+
+private:
+    QString reason_;
+    long line_;
+    QString lineText_;
+};

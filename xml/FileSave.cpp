@@ -25,15 +25,58 @@ Failure saveFailure(const QString &fileName, const QString &reason)
     return layerFailure(QStringLiteral("Cannot save to \"%1\": %2").arg(fileName, reason));
 }
 
-// The reason of a failed write, or nothing. Files are opened unbuffered, so
-// a failed write reports its reason at once: through QFileDevice's buffer
-// the reason can get lost, and QSaveFile::commit() of Qt 6.4 even ignores a
-// failure of the last buffered chunk. The flush is for standard output.
-QString writeFailureOf(QFileDevice &file)
+// The device that a Writer writes to: it passes every write on to the file
+// until all of it is written, and keeps the reason of the first failure.
+// Files are opened unbuffered, so a failed write reports its reason at once
+// (through QFileDevice's buffer the reason can get lost, and
+// QSaveFile::commit() of Qt 6.4 even ignores a failure of the last buffered
+// chunk). An unbuffered write that the system cuts short (a full disk, a
+// file-size limit) gives a short count without an error: only the write of
+// the rest tells why. Checking here means no Writer can forget to.
+class CheckedWrites : public QIODevice {
+public:
+    explicit CheckedWrites(QFileDevice &file) : file_(file) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+
+    // The reason of the first failed write, of the final flush or of the
+    // file itself; nothing if every byte was handed over.
+    QString failure() const
+    {
+        if (!failure_.isEmpty())
+            return failure_;
+        if (file_.error() == QFileDevice::NoError && file_.flush()) // the flush is for standard output
+            return {};
+        return file_.errorString();
+    }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+
+    qint64 writeData(const char *data, qint64 length) override
+    {
+        if (!failure_.isEmpty())
+            return -1;
+        for (qint64 done = 0; done < length;) {
+            const qint64 written = file_.write(data + done, length - done);
+            if (written <= 0) {
+                failure_ = file_.error() != QFileDevice::NoError ? file_.errorString() : QStringLiteral("the write stopped short");
+                return -1;
+            }
+            done += written;
+        }
+        return length;
+    }
+
+private:
+    QFileDevice &file_;
+    QString failure_;
+};
+
+// Hands write() the checked device; gives the reason of a failure, or nothing.
+QString failureOfWriting(QFileDevice &file, const Writer &write)
 {
-    if (file.error() == QFileDevice::NoError && file.flush())
-        return {};
-    return file.errorString();
+    CheckedWrites checked(file);
+    write(checked);
+    return checked.failure();
 }
 
 QString syncFailureOf(QFileDevice &file)
@@ -52,8 +95,7 @@ QString writeDirectly(QFile &file, bool opened, const Writer &write)
 {
     if (!opened)
         return file.errorString();
-    write(file);
-    return writeFailureOf(file);
+    return failureOfWriting(file, write);
 }
 
 void replaceWhole(const QString &fileName, const Writer &write)
@@ -62,8 +104,7 @@ void replaceWhole(const QString &fileName, const Writer &write)
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw saveFailure(fileName, file.errorString());
-    write(file);
-    QString reason = writeFailureOf(file);
+    QString reason = failureOfWriting(file, write);
     if (reason.isEmpty())
         reason = syncFailureOf(file);
     if (!reason.isEmpty())

@@ -7,9 +7,11 @@
 
 namespace xml {
 
-// Writes the bytes that write() puts into the device it is given. Throws
-// Failure naming the file and the reason when a write, the final flush or the
-// sync to disk fails; an exception of write() itself is passed on.
+// Writes the bytes that write() puts into the device it is given. That device
+// checks every write itself: one that fails or is cut short fails the save,
+// and nothing is committed after it, so a writer need not check the counts.
+// Throws Failure naming the file and the reason when a write, the final flush
+// or the sync to disk fails; an exception of write() itself is passed on.
 using Writer = std::function<void(QIODevice &)>;
 
 // The one routine through which every file is saved. A regular file (or one

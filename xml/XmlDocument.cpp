@@ -137,7 +137,7 @@ Document Document::loadFromFile(const QString &fileName)
     if (!errors.hasError() && rest != nullptr && rest->cur < rest->end)
         errors.addErrorAtParserPosition("Char 0x0 out of allowed range");
     if (errors.hasError())
-        throw Failure(errors.parseErrorMessage(fileName));
+        throw errors.parseFailure(fileName);
     if (!document.doc_)
         throw std::bad_alloc();
     if (xmlDocGetRootElement(document.doc_.get()) == nullptr)
@@ -172,10 +172,10 @@ void Document::takeDocumentElement(Document &source)
     doc->intSubset = declarations;
 }
 
-Node Document::addCommentBeforeRoot(const QString &text)
+Node Document::addCommentAtStart(const QString &text)
 {
     xmlNode *comment = xmlNewDocComment(doc_.get(), BAD_CAST text.toUtf8().constData());
-    if (comment == nullptr || xmlAddPrevSibling(xmlDocGetRootElement(doc_.get()), comment) == nullptr) {
+    if (comment == nullptr || xmlAddPrevSibling(doc_->children, comment) == nullptr) {
         xmlFreeNode(comment);
         throw std::bad_alloc();
     }

@@ -35,9 +35,10 @@ public:
     // root needs it. source is left empty.
     void takeDocumentElement(Document &source);
 
-    // Puts a comment before the root element and gives it: its text can be
-    // changed with setValue().
-    Node addCommentBeforeRoot(const QString &text);
+    // Puts a comment before every other node (the document type too, when
+    // one travelled with the root), so that it stands right after the XML
+    // declaration, and gives it: its text can be changed with setValue().
+    Node addCommentAtStart(const QString &text);
     // The bytes saveToFile() writes.
     QByteArray toBytes() const;
 

@@ -94,7 +94,7 @@ void ErrorCapture::notePosition() noexcept
         std::strncpy(encoding_, encoder->name, sizeof encoding_ - 1);
 }
 
-QString ErrorCapture::parseErrorMessage(const QString &fileName) const
+ParseFailure ErrorCapture::parseFailure(const QString &fileName) const
 {
     if (!copied_ && ownReason_ == nullptr)
         throw std::bad_alloc();
@@ -102,9 +102,7 @@ QString ErrorCapture::parseErrorMessage(const QString &fileName) const
     SourceLine line{error_.line, {}};
     if (offset_ >= 0)
         line = sourceLineAt(fileName, offset_, encoding_).value_or(line);
-    return QStringLiteral("%1\r\nLine: %2\r\n%3")
-        .arg(withoutTrailing(reason, [](QChar c) { return c == u'\n' || c == u'\r'; }), QString::number(line.number),
-             line.text);
+    return ParseFailure(withoutTrailing(reason, [](QChar c) { return c == u'\n' || c == u'\r'; }), line.number, line.text);
 }
 
 }

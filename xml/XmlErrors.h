@@ -38,9 +38,9 @@ public:
     // Records an error that the parser does not report itself, at the place
     // where it stopped.
     void addErrorAtParserPosition(const char *reason);
-    // The first error as "<reason>\r\nLine: <number>\r\n<first 40 code units
-    // of that line>", the line being read again from fileName.
-    QString parseErrorMessage(const QString &fileName) const;
+    // The first error, with the first 40 code units of its line, the line
+    // being read again from fileName.
+    ParseFailure parseFailure(const QString &fileName) const;
 
 private:
     // Runs inside libxml2, so it neither throws nor allocates C++ memory.

@@ -41,7 +41,9 @@ void initializeLibxml2()
     (void)initialized;
 }
 
-AllocationWatch::AllocationWatch() { allocationFailed = false; }
+AllocationWatch::AllocationWatch() : outerSawFailure_(allocationFailed) { allocationFailed = false; }
+
+AllocationWatch::~AllocationWatch() { allocationFailed = allocationFailed || outerSawFailure_; }
 
 void AllocationWatch::throwIfAllocationFailed() const
 {

@@ -13,11 +13,16 @@ void initializeLibxml2();
 class AllocationWatch {
 public:
     AllocationWatch();
+    // Hands what it saw on to a watch around it.
+    ~AllocationWatch();
     AllocationWatch(const AllocationWatch &) = delete;
     AllocationWatch &operator=(const AllocationWatch &) = delete;
 
     // Throws std::bad_alloc if an allocation failed since the watch began.
     void throwIfAllocationFailed() const;
+
+private:
+    bool outerSawFailure_;
 };
 
 }

@@ -65,21 +65,24 @@ std::vector<Node> Node::childNodes() const
     return children;
 }
 
-std::optional<QString> Node::value()
+bool Node::isEmptyElement() const { return node_->type == XML_ELEMENT_NODE && node_->children == nullptr; }
+
+void Node::addEmptyText()
+{
+    xmlNode *empty = xmlNewDocText(node_->doc, BAD_CAST "");
+    if (empty == nullptr || xmlAddChild(node_, empty) == nullptr) {
+        xmlFreeNode(empty);
+        throw std::bad_alloc();
+    }
+}
+
+std::optional<QString> Node::value() const
 {
     switch (node_->type) {
     case XML_ELEMENT_NODE: {
         xmlNode *child = node_->children;
-        if (child == nullptr) {
-            // Deliberate: reading an empty element gives it an empty text,
-            // so it is saved with a start and an end tag.
-            xmlNode *empty = xmlNewDocText(node_->doc, BAD_CAST "");
-            if (empty == nullptr || xmlAddChild(node_, empty) == nullptr) {
-                xmlFreeNode(empty);
-                throw std::bad_alloc();
-            }
+        if (child == nullptr)
             return std::nullopt;
-        }
         if (child->next == nullptr && isTextOrCData(child))
             return textOf(child);
         throw Failure(QStringLiteral("Element \"%1\" does not contain a single text node").arg(name()));

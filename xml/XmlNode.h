@@ -27,12 +27,16 @@ public:
     // not follow later changes of the tree.
     std::vector<Node> childNodes() const;
 
-    // The value of the node, or nothing for an empty text. An element without
-    // children has none (it receives an empty text child); an element with
-    // exactly one text or CDATA child has that child's text; any other
-    // element throws Failure. Text, CDATA, comments and processing
-    // instructions give their own text; other kinds have none.
-    std::optional<QString> value();
+    // The value of the node, or nothing for an empty text; reading changes
+    // nothing. An element without children has none; an element with exactly
+    // one text or CDATA child has that child's text; any other element throws
+    // Failure. Text, CDATA, comments and processing instructions give their
+    // own text; other kinds have none.
+    std::optional<QString> value() const;
+    bool isEmptyElement() const;
+    // Gives an element without children an empty text child, so that it is
+    // saved with a start and an end tag.
+    void addEmptyText();
     // Replaces the text that value() read, keeping the node that holds it.
     void setValue(const QString &value);
 

@@ -1,0 +1,86 @@
+#include "ExistingFile.h"
+
+#include "Failure.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <memory>
+
+namespace {
+
+Failure unreadable(const QString &shown, const QString &reason)
+{
+    return Failure(QStringLiteral("Cannot read \"%1\": %2").arg(shown, reason));
+}
+
+// The regular file at path, opened; null when nothing stands there.
+std::unique_ptr<QFile> openedRegularFile(const QString &path, const QString &shown)
+{
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        if (info.isSymLink())
+            throw unreadable(shown, QStringLiteral("it is a link to \"%1\", which does not exist").arg(info.symLinkTarget()));
+        return nullptr;
+    }
+    if (info.isDir())
+        throw unreadable(shown, QStringLiteral("it is a folder"));
+    if (!info.isFile())
+        throw unreadable(shown, QStringLiteral("it is not a regular file but a FIFO, a device or a socket"));
+    if (info.size() > largestResourceFile)
+        throw unreadable(shown, QStringLiteral("it holds %1 bytes, more than the %2 MiB that a resource file may have")
+                                    .arg(info.size())
+                                    .arg(largestResourceFile / (1024 * 1024)));
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly))
+        throw unreadable(shown, file->errorString());
+    return file;
+}
+
+} // namespace
+
+QString realPathOf(const QString &absolutePath)
+{
+    QString existing = QDir::cleanPath(absolutePath);
+    QStringList rest;
+    while (!QFileInfo::exists(existing)) {
+        const QFileInfo info(existing);
+        if (info.isRoot() || info.isSymLink())
+            break;
+        rest.prepend(info.fileName());
+        existing = info.path();
+    }
+    const QString real = QFileInfo(existing).canonicalFilePath();
+    return QDir::cleanPath((real.isEmpty() ? existing : real) + u'/' + rest.join(u'/'));
+}
+
+void checkRegularFile(const QString &path, const QString &shown)
+{
+    if (!openedRegularFile(path, shown))
+        throw unreadable(shown, QStringLiteral("it does not exist"));
+}
+
+std::optional<QByteArray> existingContent(const QString &path, const QString &shown)
+{
+    const std::unique_ptr<QFile> file = openedRegularFile(path, shown);
+    if (!file)
+        return std::nullopt;
+    // Read no more than the limit, whatever the file grew to since.
+    QByteArray content = file->read(largestResourceFile + 1);
+    if (file->error() != QFileDevice::NoError)
+        throw unreadable(shown, file->errorString());
+    if (content.size() > largestResourceFile)
+        throw unreadable(shown, QStringLiteral("it grew past %1 MiB while it was read").arg(largestResourceFile / (1024 * 1024)));
+    return content;
+}
+
+std::optional<QByteArray> startOfRegularFile(const QString &path, qint64 bytes)
+{
+    const QFileInfo info(path);
+    QFile file(path);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.read(bytes);
+}
