@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -24,15 +25,14 @@ struct CliRun {
 // Runs dimenscale-cli, through the emulator that runs the tests' programs
 // when they are built for another processor. posix_spawn rather than
 // QProcess: under qemu-user, QProcess's clone flags fail with EINVAL.
-inline CliRun runCli(const QStringList &arguments, const QString &workingDirectory = {},
+// The arguments are bytes, as the file system's names are.
+inline CliRun runCli(const QList<QByteArray> &arguments, const QString &workingDirectory = {},
                      const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     QList<QByteArray> command;
     if (const QByteArray emulator = DIMENSCALE_EMULATOR; !emulator.isEmpty())
         command << emulator;
-    command << QByteArray(DIMENSCALE_CLI);
-    for (const QString &argument : arguments)
-        command << argument.toLocal8Bit();
+    command << QByteArray(DIMENSCALE_CLI) << arguments;
     const QStringList variables = environment.toStringList();
     QList<QByteArray> environmentBytes;
     for (const QString &variable : variables)
@@ -87,4 +87,13 @@ inline CliRun runCli(const QStringList &arguments, const QString &workingDirecto
     EXPECT_EQ(waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, QString::fromUtf8(texts[0]), QString::fromUtf8(texts[1])};
+}
+
+inline CliRun runCli(const QStringList &arguments, const QString &workingDirectory = {},
+                     const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+{
+    QList<QByteArray> bytes;
+    for (const QString &argument : arguments)
+        bytes << QFile::encodeName(argument);
+    return runCli(bytes, workingDirectory, environment);
 }

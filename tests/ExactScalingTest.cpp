@@ -40,6 +40,9 @@ INSTANTIATE_TEST_SUITE_P(
         // just off a tie, which binary floating point would miss
         ScalingCase{"0.1250000000000000000001", 1, 1, 2, "0.13"}, ScalingCase{"1.005", 1, 1, 2, "1"},
         ScalingCase{"2.675", 1, 1, 2, "2.68"}, ScalingCase{"15", 21, 10, 0, "32"},
+        // more fraction digits than decimals: the remainder of the division still counts
+        ScalingCase{"16.875", 411, 360, 2, "19.27"}, ScalingCase{"121.461", 320, 360, 2, "107.97"},
+        ScalingCase{"5.1", 320, 360, 0, "5"},
         // never -0, never an exponent, any number of digits
         ScalingCase{"-0.001", 600, 360, 2, "0"}, ScalingCase{"-0", 600, 360, 0, "0"}, ScalingCase{"0.0000001", 1, 1, 6, "0"},
         ScalingCase{"123456789012345678901234567890.5", 3, 1, 1, "370370367037037036703703703671.5"},

@@ -9,6 +9,8 @@
 #include <QDateTime>
 #include <QDir>
 
+#include <sys/stat.h>
+
 namespace {
 
 constexpr char base[] = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
@@ -198,13 +200,190 @@ TEST(Generate, ATargetThatCannotBeReadIsNeverTakenForMissing)
     EXPECT_FALSE(project.exists(QStringLiteral("res/values-sw360dp")));
 }
 
-TEST(Generate, TwoBasesNeverMakeTheSameFile)
+TEST(Generate, TwoBasesNeverMakeTheSameFileButOneBaseMayBeNamedTwice)
 {
     const Project project;
-    const CliRun run = project.generate({QStringLiteral("--widths"), QStringLiteral("600"), theBase, QStringLiteral("res/../res/values/dimens.xml")});
+    project.write(QStringLiteral("other/values/dimens.xml"), base);
+    CliRun run = project.generate({QStringLiteral("--widths"), QStringLiteral("600"), QStringLiteral("--output-res"), QStringLiteral("out"),
+                                   theBase, QStringLiteral("other/values/dimens.xml")});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.standardError, QStringLiteral("dimenscale-cli: res/values-sw600dp/dimens.xml would be generated from two bases\n"));
-    EXPECT_FALSE(project.exists(QStringLiteral("res/values-sw600dp")));
+    EXPECT_EQ(run.standardError, QStringLiteral("dimenscale-cli: out/values-sw600dp/dimens.xml would be generated from two bases\n"));
+    EXPECT_FALSE(project.exists(QStringLiteral("out")));
+
+    run = project.generate({QStringLiteral("--widths"), QStringLiteral("600"), theBase, QStringLiteral("res/../res/values/dimens.xml"),
+                            project.path(theBase)});
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_EQ(run.standardOutput, QStringLiteral("wrote res/values-sw600dp/dimens.xml\n1 files: 1 written, 0 unchanged\n"));
+}
+
+// Two names of one file, through a link, are found before anything is
+// written, even with --overwrite; a file written through a link says so.
+TEST(Generate, PlansOnRealPaths)
+{
+    const Project project;
+    QDir().mkpath(project.path(QStringLiteral("res/values-sw600dp")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("values-sw600dp"), project.path(QStringLiteral("res/values-sw720dp"))));
+    CliRun run = project.generate(widths("600,720"));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.standardError, QStringLiteral("dimenscale-cli: res/values-sw600dp/dimens.xml and res/values-sw720dp/dimens.xml "
+                                                "are one file, through a link: each width needs a file of its own; nothing was written\n"));
+    EXPECT_FALSE(project.exists(QStringLiteral("res/values-sw600dp/dimens.xml")));
+
+    const Project linkedToTheBase;
+    QDir().mkpath(linkedToTheBase.path(QStringLiteral("res/values-sw600dp")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../values/dimens.xml"), linkedToTheBase.path(QStringLiteral("res/values-sw600dp/dimens.xml"))));
+    run = linkedToTheBase.generate(QStringList{QStringLiteral("--overwrite")} + widths("600"));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.standardError, QStringLiteral("dimenscale-cli: res/values-sw600dp/dimens.xml is the base res/values/dimens.xml "
+                                                "itself, through a link: generating it would replace the base; nothing was written\n"));
+    EXPECT_EQ(linkedToTheBase.read(theBase), base);
+
+    const Project sharedFolder;
+    QDir().mkpath(sharedFolder.path(QStringLiteral("shared")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../shared"), sharedFolder.path(QStringLiteral("res/values-sw600dp"))));
+    run = sharedFolder.generate(widths("600"));
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_EQ(run.standardOutput, QStringLiteral("wrote res/values-sw600dp/dimens.xml (through a link to shared/dimens.xml)\n"
+                                                 "1 files: 1 written, 0 unchanged\n"));
+    EXPECT_TRUE(QFileInfo(sharedFolder.path(QStringLiteral("res/values-sw600dp"))).isSymLink());
+    EXPECT_EQ(sharedFolder.read(QStringLiteral("shared/dimens.xml")).toStdString(), generated600);
+}
+
+// Only regular files are read: a FIFO would block the run, and a link to
+// /dev/zero would read until memory runs out.
+TEST(Generate, ReadsRegularFilesOnly)
+{
+    struct Case {
+        const char *target;
+        const char *reason;
+    };
+    for (const Case &c : {Case{"res/values-sw600dp/dimens.xml", "it is not a regular file but a FIFO, a device or a socket"},
+                          Case{"res/values-sw2dp/dimens.xml", nullptr}}) {
+        for (const bool fifo : {true, false}) {
+            SCOPED_TRACE(std::string(c.target) + (fifo ? " FIFO" : " link to /dev/zero"));
+            const Project project;
+            const QString target = project.path(QString::fromLatin1(c.target));
+            QDir().mkpath(QFileInfo(target).path());
+            if (fifo)
+                ASSERT_EQ(mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+            else
+                ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), target));
+            const CliRun run = project.generate(QStringList{QStringLiteral("--check")} + widths("360,600"));
+            EXPECT_EQ(run.exitCode, 1);
+            if (c.reason != nullptr)
+                EXPECT_EQ(run.standardError,
+                          QStringLiteral("dimenscale-cli: Cannot read \"%1\": %2\n").arg(QString::fromLatin1(c.target), QString::fromLatin1(c.reason)));
+            else
+                EXPECT_EQ(run.standardError,
+                          QStringLiteral("dimenscale-cli: missing: res/values-sw360dp/dimens.xml\n"
+                                         "dimenscale-cli: missing: res/values-sw600dp/dimens.xml\n"
+                                         "dimenscale-cli: note: %1 is not a regular file, so it was not looked at for stale files\n")
+                              .arg(QString::fromLatin1(c.target)));
+        }
+    }
+}
+
+TEST(Generate, RecognisesItsOwnFilesAfterADocumentTypeAndInCrLf)
+{
+    const Project project;
+    project.write(theBase, "<?xml version='1.0'?>\n<!DOCTYPE resources [<!ENTITY app 'Foo'>]>\n"
+                           "<resources><dimen name='m'>16dp</dimen><string name='s'>&app;</string></resources>\n");
+    ASSERT_EQ(project.generate(widths("600,720")).exitCode, 0);
+    const QByteArray generated = project.read(QStringLiteral("res/values-sw600dp/dimens.xml"));
+    EXPECT_TRUE(generated.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- Generated by dimenscale-cli generate "))
+        << generated.toStdString();
+    EXPECT_TRUE(generated.contains("-->\n<!DOCTYPE resources [\n<!ENTITY app \"Foo\">\n]>\n<resources>"));
+
+    // As Git for Windows checks it out.
+    QByteArray crlf = generated;
+    project.write(QStringLiteral("res/values-sw600dp/dimens.xml"), crlf.replace("\n", "\r\n"));
+    CliRun run = project.generate(widths("600"));
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_EQ(run.standardOutput, QStringLiteral("unchanged res/values-sw600dp/dimens.xml\n1 files: 0 written, 1 unchanged\n"));
+    EXPECT_EQ(run.standardError, QStringLiteral("dimenscale-cli: stale: res/values-sw720dp/dimens.xml is generated for a width no "
+                                                "longer in the list; remove it with: rm -- 'res/values-sw720dp/dimens.xml'\n"));
+
+    project.write(theBase, project.read(theBase).replace("16dp", "18dp"));
+    run = project.generate(QStringList{QStringLiteral("--quiet")} + widths("600,720"));
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    const QByteArray rewritten = project.read(QStringLiteral("res/values-sw600dp/dimens.xml"));
+    EXPECT_TRUE(rewritten.contains(">30dp</dimen>\r\n"));
+    EXPECT_EQ(rewritten.count("\n"), rewritten.count("\r\n"));
+}
+
+struct MessageCase {
+    const char *name;
+    const char *baseFolder; // where res/values/dimens.xml goes in the project
+    const char *baseContent;
+    const char *extraFolder; // a folder made beside, or nullptr
+    QStringList arguments; // run in the project folder; BASE stands for the base
+    int exitCode;
+    const char *standardError;
+};
+
+void PrintTo(const MessageCase &c, std::ostream *out) { *out << c.name; }
+
+class GenerateMessages : public testing::TestWithParam<MessageCase> {};
+
+TEST_P(GenerateMessages, SayWhatHappenedOnOneLine)
+{
+    const MessageCase &c = GetParam();
+    TestFolder folder;
+    const QString res = QString::fromUtf8(c.baseFolder) + QStringLiteral("/res");
+    QDir().mkpath(folder.path(res + QStringLiteral("/values")));
+    folder.write(res + QStringLiteral("/values/dimens.xml"), c.baseContent);
+    if (c.extraFolder != nullptr) {
+        QDir().mkpath(folder.path(QString::fromUtf8(c.extraFolder)));
+        folder.write(QString::fromUtf8(c.extraFolder) + QStringLiteral("/dimens.xml"), generated600);
+    }
+    QStringList arguments;
+    for (QString argument : c.arguments)
+        arguments << argument.replace(QStringLiteral("BASE"), res + QStringLiteral("/values/dimens.xml"));
+    const CliRun run = runCli(QStringList{QStringLiteral("generate")} + arguments, folder.path(QString()));
+    EXPECT_EQ(run.exitCode, c.exitCode);
+    EXPECT_EQ(run.standardError.toStdString(), c.standardError);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Generate, GenerateMessages,
+    testing::Values(
+        MessageCase{"parse error", "app", "<resources>\n<dimen name='a'>1dp</dimen>\n<dimen>\n</resources>", nullptr,
+                    {QStringLiteral("BASE")}, 1,
+                    "dimenscale-cli: app/res/values/dimens.xml:4: Opening and ending tag mismatch: dimen line 3 and resources\n"},
+        MessageCase{"control characters of paths", "a\rb", base, nullptr, {QStringLiteral("--widths"), QStringLiteral("600"), QStringLiteral("--check"), QStringLiteral("BASE")}, 1,
+                    "dimenscale-cli: missing: a\\x0db/res/values-sw600dp/dimens.xml\n"},
+        MessageCase{"a stale file under a name with control characters", "a'\x01", base, "a'\x01/res/values-sw720dp",
+                    {QStringLiteral("--widths"), QStringLiteral("600"), QStringLiteral("--quiet"), QStringLiteral("BASE")}, 0,
+                    "dimenscale-cli: stale: a'\\x01/res/values-sw720dp/dimens.xml is generated for a width no longer in the list; "
+                    "remove it with: rm -- $'a\\'\\x01/res/values-sw720dp/dimens.xml'\n"},
+        MessageCase{"a folder that cannot be made", "app", base, "app/res/values-sw600dp",
+                    {QStringLiteral("--widths"), QStringLiteral("600,720"), QStringLiteral("--quiet"), QStringLiteral("--output-res"), QStringLiteral("app/res/values-sw600dp/dimens.xml"), QStringLiteral("BASE")}, 1,
+                    "dimenscale-cli: Cannot create the folder \"app/res/values-sw600dp/dimens.xml/values-sw600dp\": Not a directory; "
+                    "no file was replaced\n"},
+        MessageCase{"output res inside a values folder", "app", base, nullptr,
+                    {QStringLiteral("--output-res"), QStringLiteral("app/res/values/"), QStringLiteral("BASE")}, 2,
+                    "dimenscale-cli: --output-res app/res/values/ is a values folder, and Android reads no values folders inside "
+                    "one: name the res folder that holds it\nUsage: dimenscale-cli generate [--base-width B] [--widths LIST] "
+                    "[--decimals N] [--keep-sp] [--output-res DIR]\n       [--overwrite] [--check] [--quiet] BASE...\n"
+                    "Try 'dimenscale-cli --help' for more.\n"}));
+
+TEST(Generate, RefusesANameThatIsNotUtf8)
+{
+    const CliRun run = runCli(QList<QByteArray>{"generate", "caf\xe9/res/values/dimens.xml"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.standardError.toStdString(), "dimenscale-cli: the argument 'caf\\xe9/res/values/dimens.xml' is not valid UTF-8; "
+                                               "file names are read as UTF-8, as Android's build reads them, so rename what is "
+                                               "named in another encoding\n");
+}
+
+TEST(Generate, TakesARelativeBaseFromAnyFolder)
+{
+    const Project project;
+    const CliRun run = runCli({QStringLiteral("generate"), QStringLiteral("--widths"), QStringLiteral("600"), QStringLiteral("dimens.xml")},
+                              project.path(QStringLiteral("res/values")));
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_EQ(run.standardOutput, QStringLiteral("wrote ../values-sw600dp/dimens.xml\n1 files: 1 written, 0 unchanged\n"));
+    EXPECT_EQ(project.read(QStringLiteral("res/values-sw600dp/dimens.xml")).toStdString(), generated600);
 }
 
 // Every real file generates for the default widths, and each generated file
