@@ -9,18 +9,21 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include <optional>
+
+
+const char *const conversionUsage = "[--decimal-separator C] -f FACTOR -o OUTPUT INPUT\n"
+                                   "       dimenscale-cli generate [options] RES...";
 
 namespace {
-
-constexpr const char *usage = "[--decimal-separator C] -f FACTOR -o OUTPUT INPUT\n"
-                              "       dimenscale-cli generate [options] BASE...";
 
 struct Arguments {
     ConversionTexts texts;
     QChar decimalSeparator;
 };
 
-Arguments parseArguments(const QStringList &commandLine)
+// The arguments; nothing when the help or the version was asked for, and printed.
+std::optional<Arguments> parseArguments(const QStringList &commandLine)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -45,33 +48,40 @@ Arguments parseArguments(const QStringList &commandLine)
     const QCommandLineOption version = parser.addVersionOption();
 
     if (!parser.parse(commandLine))
-        failUsage(parser.errorText(), usage);
-    if (parser.isSet(help))
-        showHelp(parser, usage);
-    if (parser.isSet(version))
-        parser.showVersion();
+        throw UsageError(parser.errorText());
+    if (parser.isSet(help)) {
+        showHelp(parser, conversionUsage);
+        return std::nullopt;
+    }
+    if (parser.isSet(version)) {
+        printLine(QStringLiteral("%1 %2").arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion()));
+        return std::nullopt;
+    }
     if (!parser.isSet(factor))
-        failUsage(QStringLiteral("no factor given (-f FACTOR)"), usage);
+        throw UsageError(QStringLiteral("no factor given (-f FACTOR)"));
     if (!parser.isSet(output))
-        failUsage(QStringLiteral("no output file given (-o OUTPUT)"), usage);
+        throw UsageError(QStringLiteral("no output file given (-o OUTPUT)"));
     if (parser.positionalArguments().size() != 1)
-        failUsage(QStringLiteral("give exactly one INPUT file"), usage);
+        throw UsageError(QStringLiteral("give exactly one INPUT file"));
 
     QChar decimalSeparator = decimalSeparatorOf(QLocale::system());
     if (parser.isSet(separator)) {
         const QString given = parser.value(separator);
         if (given.size() != 1)
-            failUsage(QStringLiteral("the decimal separator must be one character"), usage);
+            throw UsageError(QStringLiteral("the decimal separator must be one character"));
         decimalSeparator = given[0];
     }
-    return {{parser.positionalArguments().constFirst(), parser.value(factor), parser.value(output)}, decimalSeparator};
+    return Arguments{{parser.positionalArguments().constFirst(), parser.value(factor), parser.value(output)}, decimalSeparator};
 }
 
 } // namespace
 
 int runConversion(const QStringList &commandLine)
 {
-    const Arguments arguments = parseArguments(commandLine);
+    const std::optional<Arguments> parsed = parseArguments(commandLine);
+    if (!parsed)
+        return success;
+    const Arguments &arguments = *parsed;
     try {
         if (trimmedText(arguments.texts.saveFileName) == u"-")
             convertDimensionDocument(arguments.texts, arguments.decimalSeparator).saveToStandardOutput();

@@ -1,5 +1,4 @@
 #include "Commands.h"
-#include "ExactScaling.h"
 #include "Failure.h"
 #include "Generation.h"
 #include "Terminal.h"
@@ -7,11 +6,12 @@
 #include <QCommandLineParser>
 
 #include <algorithm>
+#include <optional>
+
+const char *const generationUsage = "generate [--base-width B] [--widths LIST] [--decimals N] [--keep-sp] [--output-res DIR]\n"
+                                    "       [--overwrite] [--check] [--quiet] RES...";
 
 namespace {
-
-constexpr const char *usage = "generate [--base-width B] [--widths LIST] [--decimals N] [--keep-sp] [--output-res DIR]\n"
-                              "       [--overwrite] [--check] [--quiet] BASE...";
 
 QString widthList(const QList<int> &widths)
 {
@@ -22,9 +22,8 @@ QString widthList(const QList<int> &widths)
 }
 
 struct Arguments {
-    QStringList bases;
+    QStringList sources;
     GenerationSettings settings;
-    bool overwrite = false;
     bool check = false;
     bool quiet = false;
 };
@@ -34,7 +33,7 @@ int numberIn(const QString &text, int lowest, int highest, const QString &what)
     bool ok = false;
     const int number = text.trimmed().toInt(&ok);
     if (!ok || number < lowest || number > highest)
-        failUsage(QStringLiteral("%1 must be a whole number from %2 to %3, not '%4'").arg(what).arg(lowest).arg(highest).arg(text), usage);
+        throw UsageError(QStringLiteral("%1 must be a whole number from %2 to %3, not '%4'").arg(what).arg(lowest).arg(highest).arg(text));
     return number;
 }
 
@@ -44,88 +43,80 @@ QList<int> widthsIn(const QString &text)
     for (const QString &part : text.split(u',')) {
         const int width = numberIn(part, 1, largestWidth, QStringLiteral("a width"));
         if (widths.contains(width))
-            failUsage(QStringLiteral("the width %1 is in the list twice").arg(width), usage);
+            throw UsageError(QStringLiteral("the width %1 is in the list twice").arg(width));
         widths << width;
     }
     return widths;
 }
 
-Arguments parseArguments(const QStringList &commandLine)
+// The arguments; nothing when the help was asked for, and printed.
+std::optional<Arguments> parseArguments(const QStringList &commandLine)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Generates the smallest-width resources of an app: for every width W of the list, "
-        "res/values-sw<W>dp/NAME.xml from each BASE res/values/NAME.xml (or any values-<qualifiers> folder; "
-        "sw<W>dp goes where Android's qualifier order puts it: values-land gives values-sw<W>dp-land).\n\n"
-        "Each dimen entry (and item of type dimen) in dp, dip or sp is multiplied by W / base width, exactly, "
-        "and rounded half to even at --decimals places: 16dp at 600 of 360 gives 26.67dp; dip is written as dp. "
-        "px, pt, mm, in, references (@dimen/x, ?attr/x), numbers without a unit, fractions (50%, 50%p), "
-        "comments and all other resources stay as they are. A value that is none of these stops the run, and "
-        "nothing is written.\n\n"
-        "Every file is written whole or not at all, and only when its content changes. A file there that does "
-        "not carry the generated-file comment was written by a person: it is not overwritten (the run stops "
-        "before writing anything) unless --overwrite is given. Nothing is ever deleted: generated files for "
-        "widths no longer in the list are reported as stale, with the command that removes them.\n\n"
+        "Generates the smallest-width resources of an app: for every width W of the list, the values-sw<W>dp files "
+        "of each RES folder (the res folder of an app module, or a file in one: then its whole res folder is read).\n\n"
+        "Every values folder is read. Each dimen entry (and item of type dimen) in dp, dip or sp is multiplied by "
+        "W / base width, exactly, and rounded half to even at --decimals places: 16dp at 600 of 360 gives 26.67dp; "
+        "dip is written as dp. A qualified folder gets its own files in Android's qualifier order (values-land gives "
+        "values-sw<W>dp-land), so that its values keep winning; a generated file holds only what it scales. "
+        "px, pt, mm, in, references (@dimen/x, ?attr/x), numbers without a unit, fractions (50%, 50%p) and all other "
+        "resources stay in their files. A value that is none of these, or a scaled value beyond Android's range, stops "
+        "the run, and nothing is written.\n\n"
+        "A hand-written values-sw<N>dp file is a tier: it is never changed, and from N on its values are scaled from "
+        "it, by W / N; the values it lacks at N go into NAME_generated.xml beside it. --overwrite replaces "
+        "hand-written smallest-width files instead.\n\n"
+        "Every file is written whole or not at all, and only when its content changes. Nothing is ever deleted: "
+        "generated files that the run does not make (widths no longer in the list, bases gone) are reported as "
+        "stale, with the command that removes them.\n\n"
         "Exit status: 0 done, 1 an error in a file or a value (or, with --check, something to do), 2 a usage "
         "error.\n\n"
         "Example:\n"
-        "  dimenscale-cli generate app/src/main/res/values/dimens.xml\n"
-        "  dimenscale-cli generate --widths 360,600,720 --decimals 1 --check app/src/main/res/values/dimens.xml"));
+        "  dimenscale-cli generate app/src/main/res\n"
+        "  dimenscale-cli generate --widths 360,600,720 --decimals 1 --check app/src/main/res feature/src/main/res"));
     const QCommandLineOption baseWidth(QStringLiteral("base-width"),
-                                       QStringLiteral("The smallest width the base files are designed for (default 360)."),
-                                       QStringLiteral("B"), QStringLiteral("360"));
+                                       QStringLiteral("The smallest width the base files are designed for (default %1).").arg(defaultBaseWidth),
+                                       QStringLiteral("B"), QString::number(defaultBaseWidth));
     const QCommandLineOption widths(QStringLiteral("widths"),
                                     QStringLiteral("The smallest widths to generate, comma-separated (default %1).")
                                         .arg(widthList(defaultSmallestWidths())),
                                     QStringLiteral("LIST"), widthList(defaultSmallestWidths()));
     const QCommandLineOption decimals(QStringLiteral("decimals"),
-                                      QStringLiteral("Decimal places of the results, 0 to 6 (default 2)."),
-                                      QStringLiteral("N"), QStringLiteral("2"));
+                                      QStringLiteral("Decimal places of the results, 0 to %1 (default %2).").arg(mostDecimals).arg(defaultDecimals),
+                                      QStringLiteral("N"), QString::number(defaultDecimals));
     const QCommandLineOption keepSp(QStringLiteral("keep-sp"), QStringLiteral("Leave sp values as they are."));
     const QCommandLineOption outputRes(QStringLiteral("output-res"),
-                                       QStringLiteral("Write under this res folder instead of the base's."),
+                                       QStringLiteral("Write under this res folder instead of the one read."),
                                        QStringLiteral("DIR"));
     const QCommandLineOption overwrite(QStringLiteral("overwrite"),
-                                       QStringLiteral("Replace files that were not generated, too."));
+                                       QStringLiteral("Replace hand-written smallest-width files instead of scaling from them."));
     const QCommandLineOption check(QStringLiteral("check"),
                                    QStringLiteral("Write nothing; exit 1 if a file is missing, different or stale."));
     const QCommandLineOption quiet(QStringLiteral("quiet"), QStringLiteral("Print errors only."));
     parser.addOptions({baseWidth, widths, decimals, keepSp, outputRes, overwrite, check, quiet});
-    parser.addPositionalArgument(QStringLiteral("BASE"), QStringLiteral("res/values[-qualifiers]/NAME.xml files."),
-                                 QStringLiteral("BASE..."));
+    parser.addPositionalArgument(QStringLiteral("RES"), QStringLiteral("res folders, or res/values[-qualifiers]/NAME.xml files."),
+                                 QStringLiteral("RES..."));
     const QCommandLineOption help = parser.addHelpOption();
 
     if (!parser.parse(commandLine))
-        failUsage(parser.errorText(), usage);
-    if (parser.isSet(help))
-        showHelp(parser, usage);
+        throw UsageError(parser.errorText());
+    if (parser.isSet(help)) {
+        showHelp(parser, generationUsage);
+        return std::nullopt;
+    }
     if (parser.positionalArguments().isEmpty())
-        failUsage(QStringLiteral("give at least one BASE file"), usage);
+        throw UsageError(QStringLiteral("give at least one RES folder"));
 
     Arguments arguments;
-    arguments.bases = parser.positionalArguments();
+    arguments.sources = parser.positionalArguments();
     arguments.settings.scaling = {numberIn(parser.value(baseWidth), 1, largestWidth, QStringLiteral("the base width")),
-                                  numberIn(parser.value(decimals), 0, 6, QStringLiteral("the number of decimals")),
+                                  numberIn(parser.value(decimals), 0, mostDecimals, QStringLiteral("the number of decimals")),
                                   parser.isSet(keepSp)};
     arguments.settings.widths = widthsIn(parser.value(widths));
     arguments.settings.outputRes = parser.value(outputRes);
-    arguments.overwrite = parser.isSet(overwrite);
+    arguments.settings.overwrite = parser.isSet(overwrite);
     arguments.check = parser.isSet(check);
     arguments.quiet = parser.isSet(quiet);
-    for (const QString &base : arguments.bases) {
-        try {
-            checkBaseLocation(base);
-        } catch (const Failure &failure) {
-            failUsage(QStringLiteral("%1: %2").arg(base, failure.message()), usage);
-        }
-    }
-    if (parser.isSet(outputRes)) {
-        try {
-            checkOutputRes(arguments.settings.outputRes);
-        } catch (const Failure &failure) {
-            failUsage(QStringLiteral("--output-res %1").arg(failure.message()), usage);
-        }
-    }
     return arguments;
 }
 
@@ -152,15 +143,22 @@ QString shellQuoted(const QString &path)
     return quoted + u'\'';
 }
 
-void reportStale(const GenerationPlan &plan, bool quiet)
+void reportNotes(const GenerationPlan &plan, bool quiet)
+{
+    if (quiet)
+        return;
+    if (!plan.alsoRead.isEmpty())
+        printError(QStringLiteral("note: also read, so that their values keep winning where they did: %1")
+                       .arg(plan.alsoRead.join(QStringLiteral(", "))));
+    for (const QString &reason : plan.skipped)
+        printError(QStringLiteral("note: %1, so it was not read").arg(reason));
+}
+
+void reportStale(const GenerationPlan &plan)
 {
     for (const QString &path : plan.stale)
-        printError(QStringLiteral("stale: %1 is generated for a width no longer in the list; remove it with: rm -- %2")
+        printError(QStringLiteral("stale: %1 is generated, but no longer made by this run; remove it with: rm -- %2")
                        .arg(path, shellQuoted(path)));
-    if (!quiet) {
-        for (const QString &reason : plan.skipped)
-            printError(QStringLiteral("note: %1, so it was not looked at for stale files").arg(reason));
-    }
 }
 
 QString shown(const GeneratedFile &file)
@@ -177,7 +175,7 @@ int check(const GenerationPlan &plan, bool quiet)
         ++outOfDate;
         printError(QStringLiteral("%1: %2").arg(file.state == GeneratedFile::State::missing ? u"missing" : u"different", shown(file)));
     }
-    reportStale(plan, quiet);
+    reportStale(plan);
     if (outOfDate == 0 && plan.stale.isEmpty()) {
         if (!quiet)
             printLine(QStringLiteral("%1 files up to date").arg(plan.files.size()));
@@ -186,26 +184,15 @@ int check(const GenerationPlan &plan, bool quiet)
     return failed;
 }
 
-int generate(const GenerationPlan &plan, bool overwrite, bool quiet)
+int generate(const GenerationPlan &plan, bool quiet)
 {
-    QStringList handWritten;
-    for (const GeneratedFile &file : plan.files) {
-        if (file.handWritten)
-            handWritten << file.path;
-    }
-    if (!handWritten.isEmpty() && !overwrite) {
-        printError(QStringLiteral("not generated by dimenscale-cli, so not overwritten (--overwrite replaces them): %1; "
-                                  "nothing was written")
-                       .arg(handWritten.join(QStringLiteral(", "))));
-        return failed;
-    }
     int written = 0;
     writeGeneration(plan, [&](const GeneratedFile &file, bool wasWritten) {
         written += wasWritten ? 1 : 0;
         if (!quiet)
             printLine(QStringLiteral("%1 %2").arg(wasWritten ? u"wrote" : u"unchanged", shown(file)));
     });
-    reportStale(plan, quiet);
+    reportStale(plan);
     if (!quiet)
         printLine(QStringLiteral("%1 files: %2 written, %3 unchanged").arg(plan.files.size()).arg(written).arg(plan.files.size() - written));
     return success;
@@ -215,10 +202,15 @@ int generate(const GenerationPlan &plan, bool overwrite, bool quiet)
 
 int runGeneration(const QStringList &commandLine)
 {
-    const Arguments arguments = parseArguments(commandLine);
+    const std::optional<Arguments> arguments = parseArguments(commandLine);
+    if (!arguments)
+        return success;
     try {
-        const GenerationPlan plan = planGeneration(arguments.bases, arguments.settings);
-        return arguments.check ? check(plan, arguments.quiet) : generate(plan, arguments.overwrite, arguments.quiet);
+        const GenerationPlan plan = planGeneration(arguments->sources, arguments->settings);
+        reportNotes(plan, arguments->quiet);
+        return arguments->check ? check(plan, arguments->quiet) : generate(plan, arguments->quiet);
+    } catch (const UsageError &) {
+        throw;
     } catch (const Failure &failure) {
         printError(failure.message());
         return failed;

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -39,12 +38,11 @@ void printError(const QString &message) { printError(QStringList{message}); }
 
 void printLine(const QString &line) { std::printf("%s\n", escapedForTerminal(line).toUtf8().constData()); }
 
-void failUsage(const QString &problem, const char *usage)
+void printUsageError(const QString &problem, const char *usage, const QString &command)
 {
     printError(problem);
-    const QByteArray name = QCoreApplication::applicationName().toUtf8();
-    std::fprintf(stderr, "Usage: %s %s\nTry '%s --help' for more.\n", name.constData(), usage, name.constData());
-    std::exit(usageError);
+    std::fprintf(stderr, "Usage: %s %s\nTry '%s --help' for more.\n", QCoreApplication::applicationName().toUtf8().constData(),
+                 usage, command.toUtf8().constData());
 }
 
 void showHelp(const QCommandLineParser &parser, const char *usage)
@@ -52,5 +50,4 @@ void showHelp(const QCommandLineParser &parser, const char *usage)
     QString help = parser.helpText();
     help.replace(0, help.indexOf(u'\n'), QStringLiteral("Usage: %1 %2").arg(QCoreApplication::applicationName(), QString::fromUtf8(usage)));
     std::fputs(help.toUtf8().constData(), stdout);
-    std::exit(success);
 }

@@ -15,9 +15,10 @@ void printError(const QStringList &lines);
 // Prints a line on stdout.
 void printLine(const QString &line);
 
-// Prints the problem and how to use the command (usage), and exits with usageError.
-[[noreturn]] void failUsage(const QString &problem, const char *usage);
-
 // Prints the parser's help with "Usage: dimenscale-cli <usage>" as its first
-// line (Qt's names the program by its path), and exits with success.
-[[noreturn]] void showHelp(const QCommandLineParser &parser, const char *usage);
+// line (Qt's names the program by its path).
+void showHelp(const QCommandLineParser &parser, const char *usage);
+
+// Prints a usage error: the problem, the usage of the command and where its
+// help is ("dimenscale-cli" or "dimenscale-cli generate").
+void printUsageError(const QString &problem, const char *usage, const QString &command);

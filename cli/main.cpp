@@ -47,12 +47,17 @@ int main(int argc, char *argv[])
         return usageError;
     }
     QStringList commandLine = QCoreApplication::arguments();
+    const bool generation = commandLine.value(1) == u"generate";
     try {
-        if (commandLine.value(1) == u"generate") {
+        if (generation) {
             commandLine.removeAt(1);
             return runGeneration(commandLine);
         }
         return runConversion(commandLine);
+    } catch (const UsageError &error) {
+        printUsageError(error.message(), generation ? generationUsage : conversionUsage,
+                        generation ? QStringLiteral("dimenscale-cli generate") : QStringLiteral("dimenscale-cli"));
+        return usageError;
     } catch (const std::bad_alloc &) {
         std::fprintf(stderr, "dimenscale-cli: %s\n", Failure::outOfMemory);
         return failed;

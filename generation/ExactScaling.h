@@ -1,10 +1,10 @@
 #pragma once
 
+#include "GenerationSettings.h"
+
 #include <QString>
 #include <QStringView>
 
-// The largest width (and base width) that the exact scaling takes.
-constexpr int largestWidth = 100000;
 
 // number * width / baseWidth, exactly, rounded half to even at decimals
 // places, as decimal text: "." as separator, no trailing zeros, no exponent,

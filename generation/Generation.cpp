@@ -1,48 +1,29 @@
 #include "Generation.h"
 
+#include "ExactScaling.h"
 #include "ExistingFile.h"
 #include "Failure.h"
 #include "FileSave.h"
-#include "SmallestWidthFolder.h"
+#include "GeneratedMarker.h"
+#include "Qualifiers.h"
+#include "Resolution.h"
+#include "ResourceTree.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <system_error>
 
 namespace {
 
-// A path is shown as the user gave its start: relative to the working folder
-// when the base (or the output res folder) was given so.
-QString shownPath(const QString &absolute, bool relative)
-{
-    return relative ? QDir::current().relativeFilePath(absolute) : absolute;
-}
-
 QString absolutePathOf(const QString &path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
-
-// Where a base stands: res/<folder>/<name>, res absolute.
-struct BaseLocation {
-    QString res;
-    QString folder;
-    QString name;
-    bool shownRelative;
-
-    friend bool operator==(const BaseLocation &, const BaseLocation &) = default;
-};
-
-BaseLocation locationOf(const QString &base, const QString &outputRes)
-{
-    const QFileInfo file(absolutePathOf(base));
-    const QFileInfo folder(file.path());
-    if (outputRes.isEmpty())
-        return {folder.path(), folder.fileName(), file.fileName(), QFileInfo(base).isRelative()};
-    return {absolutePathOf(outputRes), folder.fileName(), file.fileName(), QFileInfo(outputRes).isRelative()};
-}
 
 QString pathIn(const QString &res, const QString &folder, const QString &name)
 {
@@ -59,6 +40,233 @@ bool usesCrLf(const QByteArray &bytes)
 // a character reference.
 QByteArray withCrLf(QByteArray bytes) { return bytes.replace("\n", "\r\n"); }
 
+// Android keeps a dimension in 24 bits: 8,388,608 and more would wrap.
+bool beyondAndroidsRange(const QString &decimal)
+{
+    QStringView whole(decimal);
+    if (whole.startsWith(u'-'))
+        whole = whole.mid(1);
+    whole = whole.left(whole.indexOf(u'.') < 0 ? whole.size() : whole.indexOf(u'.'));
+    return whole.size() > 7 || whole.toInt() >= 8388608;
+}
+
+// The files of a run, read and written, by their real paths, so that no two
+// names of one file are planned twice.
+class FilesOfTheRun {
+public:
+    void addRead(const QString &realPath, const QString &shown)
+    {
+        if (!shownByRealPath_.contains(realPath))
+            shownByRealPath_.insert(realPath, {shown, true});
+    }
+
+    // Throws Failure if the target is a file of the run already.
+    void addTarget(const QString &realPath, const QString &shown, bool throughLink)
+    {
+        if (const auto other = shownByRealPath_.constFind(realPath); other != shownByRealPath_.cend()) {
+            if (other->isRead)
+                throw Failure(QStringLiteral("%1 is %2 itself, through a link: generating it would replace a file that is "
+                                             "read; nothing was written")
+                                  .arg(shown, other->shown));
+            if (throughLink)
+                throw Failure(QStringLiteral("%1 and %2 are one file, through a link: each needs a file of its own; "
+                                             "nothing was written")
+                                  .arg(other->shown, shown));
+            throw Failure(QStringLiteral("%1 would be generated from two res folders").arg(shown));
+        }
+        shownByRealPath_.insert(realPath, {shown, false});
+    }
+
+private:
+    struct File {
+        QString shown;
+        bool isRead;
+    };
+    QHash<QString, File> shownByRealPath_;
+};
+
+// A dimension as a hand-written file of the app defines it.
+struct Definition {
+    const ValuesFolder *folder;
+    const ResourceFile *file;
+    const DimensionEntry *entry;
+    // Its place among all definitions: generated files keep the order of the app's files.
+    int order;
+};
+
+struct HeldEntry {
+    const Definition *definition;
+    QString value;
+};
+
+// A file to generate: values-<qualifiers>/name.
+struct Target {
+    QString folder;
+    QString name;
+    int width;
+    std::vector<HeldEntry> entries;
+    QStringList sources;
+};
+
+// The device that stands for a set of qualifiers at a smallest width: it has
+// those qualifiers and no others, and a width and height of at least its
+// smallest width.
+Qualifiers deviceOf(const Qualifiers &qualifiers, int width)
+{
+    Qualifiers device = qualifiers.withSmallestWidth(width);
+    for (const auto [kind, form] : {std::pair{QualifierKind::availableWidth, "w%1dp"}, std::pair{QualifierKind::availableHeight, "h%1dp"}})
+        device = device.with(kind, QString::fromLatin1(form).arg(std::max(width, qualifiers.number(kind))));
+    return device;
+}
+
+class ResPlanner {
+public:
+    ResPlanner(const ResourceTree &tree, const ResourceTree &output, const GenerationSettings &settings)
+        : tree_(tree), output_(output), settings_(settings)
+    {
+        collectDefinitions();
+    }
+
+    std::map<QString, Target> targets() const
+    {
+        std::map<QString, Target> targets;
+        for (const int width : levels_)
+            addLevel(width, targets);
+        for (auto &[key, target] : targets)
+            std::sort(target.entries.begin(), target.entries.end(),
+                      [](const HeldEntry &a, const HeldEntry &b) { return a.definition->order < b.definition->order; });
+        return targets;
+    }
+
+private:
+    void collectDefinitions()
+    {
+        int order = 0;
+        QSet<int> levels(settings_.widths.cbegin(), settings_.widths.cend());
+        for (const ValuesFolder &folder : tree_.folders) {
+            const bool tier = folder.qualifiers.has(QualifierKind::smallestWidth);
+            if (tier && settings_.overwrite)
+                continue;
+            bool definesAny = false;
+            for (const ResourceFile &file : folder.files) {
+                if (file.generated)
+                    continue;
+                for (const DimensionEntry &entry : file.entries) {
+                    std::vector<Definition> &definitions = definitions_[entry.name];
+                    // A name defined twice in one folder is the app's own fault; the first counts.
+                    if (definitions.empty() || definitions.back().folder != &folder)
+                        definitions.push_back({&folder, &file, &entry, order++});
+                    definesAny = true;
+                }
+            }
+            if (!definesAny)
+                continue;
+            const Qualifiers set = folder.qualifiers.withoutSmallestWidth();
+            if (std::find(sets_.cbegin(), sets_.cend(), set) == sets_.cend())
+                sets_.push_back(set);
+            if (tier)
+                levels.insert(folder.qualifiers.number(QualifierKind::smallestWidth));
+        }
+        for (const auto &[name, definitions] : definitions_) {
+            std::vector<Qualifiers> &qualifiers = qualifiersOf_[name];
+            for (const Definition &definition : definitions)
+                qualifiers.push_back(definition.folder->qualifiers);
+        }
+        levels_ = QList<int>(levels.cbegin(), levels.cend());
+        std::sort(levels_.begin(), levels_.end());
+    }
+
+    void addLevel(int width, std::map<QString, Target> &targets) const
+    {
+        struct Choice {
+            const Qualifiers *set;
+            const Definition *definition;
+        };
+        std::vector<Choice> choices;
+        QSet<QString> scaledHere;
+        for (const Qualifiers &set : sets_) {
+            const Qualifiers device = deviceOf(set, width);
+            const Qualifiers here = set.withSmallestWidth(width);
+            for (const auto &[name, definitions] : definitions_) {
+                const int chosen = chosenFolder(qualifiersOf_.at(name), device);
+                // Only a folder of this set has its say here; a hand-written
+                // file of this very folder holds the value itself.
+                if (chosen < 0 || definitions[chosen].folder->qualifiers.withoutSmallestWidth() != set ||
+                    definitions[chosen].folder->qualifiers == here)
+                    continue;
+                choices.push_back({&set, &definitions[chosen]});
+                if (definitions[chosen].entry->scalable)
+                    scaledHere.insert(name);
+            }
+        }
+        for (const Choice &choice : choices) {
+            const DimensionEntry &entry = *choice.definition->entry;
+            // A value that stays needs no copy, unless a scaled one of its name would hide it.
+            if (!entry.scalable && !scaledHere.contains(entry.name))
+                continue;
+            const QString folder = choice.set->withSmallestWidth(width).folderName();
+            const QString name = targetName(folder, choice.definition->file->name);
+            Target &target = targets[folder + u'/' + name];
+            if (target.name.isEmpty())
+                target = {folder, name, width, {}, {}};
+            target.entries.push_back({choice.definition, valueAt(*choice.definition, width)});
+            const QString source = choice.definition->folder->name + u'/' + choice.definition->file->name;
+            if (!target.sources.contains(source))
+                target.sources << source;
+        }
+    }
+
+    QString valueAt(const Definition &definition, int width) const
+    {
+        const DimensionEntry &entry = *definition.entry;
+        if (!entry.scalable)
+            return entry.value;
+        const int writtenFor = definition.folder->qualifiers.has(QualifierKind::smallestWidth)
+                                   ? definition.folder->qualifiers.number(QualifierKind::smallestWidth)
+                                   : settings_.scaling.baseWidth;
+        const QString scaled = scaledDecimal(entry.scalable->number, width, writtenFor, settings_.scaling.decimals);
+        if (beyondAndroidsRange(scaled))
+            throw Failure(QStringLiteral("%1:%2: %3 \"%4\": '%5' gives %6 at smallest width %7dp, beyond the range of an "
+                                         "Android dimension (-8388608 to 8388608, both excluded)")
+                              .arg(definition.file->shown)
+                              .arg(entry.line)
+                              .arg(entry.element.name(), entry.name, entry.value, scaled)
+                              .arg(width));
+        return scaled + entry.scalable->unit;
+    }
+
+    // A generated file never takes the name of a hand-written one beside it.
+    QString targetName(const QString &folder, const QString &name) const
+    {
+        for (const ValuesFolder &existing : output_.folders) {
+            if (existing.name != folder)
+                continue;
+            for (const ResourceFile &file : existing.files) {
+                if (file.name == name && !file.generated && !settings_.overwrite)
+                    return name.chopped(4) + QStringLiteral("_generated.xml");
+            }
+        }
+        return name;
+    }
+
+    const ResourceTree &tree_;
+    const ResourceTree &output_;
+    const GenerationSettings &settings_;
+    std::map<QString, std::vector<Definition>> definitions_;
+    std::map<QString, std::vector<Qualifiers>> qualifiersOf_;
+    std::vector<Qualifiers> sets_;
+    QList<int> levels_;
+};
+
+QByteArray bytesOf(const Target &target, const ScalingSettings &settings)
+{
+    xml::Document document = xml::Document::withRootLike(target.entries.front().definition->file->document->documentElement());
+    for (const HeldEntry &held : target.entries)
+        document.appendElementLike(held.definition->entry->element, held.value);
+    document.addCommentAtStart(generatedComment(target.sources, target.width, settings));
+    return document.toBytes();
+}
+
 GeneratedFile plannedFile(const QString &path, const QString &shown, const QString &realPath, const QString &linkTarget,
                           QByteArray bytes)
 {
@@ -73,64 +281,67 @@ GeneratedFile plannedFile(const QString &path, const QString &shown, const QStri
     return {shown, realPath, linkTarget, std::move(bytes), state, now && !isGeneratedFile(*now)};
 }
 
-// The files of a run, bases and targets, by their real paths, so that no
-// two names of one file are planned twice.
-class FilesOfTheRun {
-public:
-    void addBase(const QString &realPath, const QString &shown) { shownByRealPath_.insert(realPath, {shown, true}); }
-    bool contains(const QString &realPath) const { return shownByRealPath_.contains(realPath); }
-
-    // Throws Failure if the target is a file of the run already.
-    void addTarget(const QString &realPath, const QString &shown, bool throughLink)
-    {
-        if (const auto other = shownByRealPath_.constFind(realPath); other != shownByRealPath_.cend()) {
-            if (other->isBase)
-                throw Failure(QStringLiteral("%1 is the base %2 itself, through a link: generating it would replace the "
-                                             "base; nothing was written")
-                                  .arg(shown, other->shown));
-            if (throughLink)
-                throw Failure(QStringLiteral("%1 and %2 are one file, through a link: each width needs a file of its "
-                                             "own; nothing was written")
-                                  .arg(other->shown, shown));
-            throw Failure(QStringLiteral("%1 would be generated from two bases").arg(shown));
+// A folder the run writes to must not define a resource twice: Android's
+// compiler would refuse it. The files that stay there are checked against
+// the generated ones.
+void checkNoResourceTwice(const ResourceTree &output, const std::map<QString, Target> &targets)
+{
+    for (const ValuesFolder &folder : output.folders) {
+        QHash<QString, QString> generatedIn; // dimension name -> file shown
+        for (const auto &[key, target] : targets) {
+            if (target.folder != folder.name)
+                continue;
+            for (const HeldEntry &held : target.entries)
+                generatedIn.insert(held.definition->entry->name, output.shownPath(pathIn(output.res, target.folder, target.name)));
         }
-        shownByRealPath_.insert(realPath, {shown, false});
+        if (generatedIn.isEmpty())
+            continue;
+        for (const ResourceFile &file : folder.files) {
+            if (targets.count(folder.name + u'/' + file.name) != 0)
+                continue;
+            std::vector<QString> names;
+            if (file.generated)
+                names = dimensionNamesOf(file);
+            else
+                std::transform(file.entries.cbegin(), file.entries.cend(), std::back_inserter(names),
+                               [](const DimensionEntry &entry) { return entry.name; });
+            for (const QString &name : names) {
+                if (generatedIn.contains(name))
+                    throw Failure(QStringLiteral("%1 defines dimen \"%2\", which %3 would define too, and Android's compiler "
+                                                 "refuses a resource defined twice in one folder%4; nothing was written")
+                                      .arg(file.shown, name, generatedIn.value(name),
+                                           file.generated ? QStringLiteral(" (remove the generated file no run makes any more)") : QString()));
+            }
+        }
     }
+}
 
-private:
-    struct File {
-        QString shown;
-        bool isBase;
-    };
-    QHash<QString, File> shownByRealPath_;
+// Where a run reads: a res folder, and the base files given in it.
+struct ResSource {
+    QString res;
+    bool shownRelative;
+    QStringList givenFiles;
 };
 
-// Enough to hold the XML declaration and the generated comment's start.
-constexpr qint64 markerSearchLength = 4096;
-
-void findStaleFiles(const BaseLocation &location, const QList<int> &widths, const FilesOfTheRun &files,
-                    GenerationPlan &plan)
+std::vector<ResSource> resSourcesOf(const QStringList &sources)
 {
-    const QStringList folders = QDir(location.res).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString &folder : folders) {
-        const std::optional<SmallestWidthOf> split = splitSmallestWidth(folder);
-        if (!split || split->baseFolder != location.folder || widths.contains(split->width))
-            continue;
-        const QString path = pathIn(location.res, folder, location.name);
-        const QString shown = shownPath(path, location.shownRelative);
-        const QFileInfo info(path);
-        if (!info.exists() && !info.isSymLink())
-            continue;
-        if (!info.isFile()) {
-            plan.skipped << QStringLiteral("%1 is not a regular file").arg(shown);
-        } else if (files.contains(realPathOf(path))) {
-            // Removing it would remove a file of this run.
-            plan.skipped << QStringLiteral("%1 is a link to a file of this run").arg(shown);
-        } else if (const std::optional<QByteArray> start = startOfRegularFile(path, markerSearchLength);
-                   start && isGeneratedFile(*start)) {
-            plan.stale << shown;
+    std::vector<ResSource> resSources;
+    QHash<QString, size_t> byRealPath;
+    for (const QString &source : sources) {
+        const bool isFile = !QFileInfo(source).isDir();
+        if (isFile)
+            checkBaseLocation(source);
+        const QString path = absolutePathOf(source);
+        const QString res = isFile ? QFileInfo(QFileInfo(path).path()).path() : path;
+        const QString realRes = realPathOf(res);
+        if (!byRealPath.contains(realRes)) {
+            byRealPath.insert(realRes, resSources.size());
+            resSources.push_back({res, QFileInfo(source).isRelative(), {}});
         }
+        if (isFile)
+            resSources[byRealPath.value(realRes)].givenFiles << realPathOf(path);
     }
+    return resSources;
 }
 
 void makeFolderFor(const GeneratedFile &file)
@@ -147,21 +358,31 @@ void makeFolderFor(const GeneratedFile &file)
 
 void checkBaseLocation(const QString &base)
 {
-    const BaseLocation location = locationOf(base, {});
-    smallestWidthFolder(location.folder, 1);
+    const QFileInfo file(absolutePathOf(base));
+    try {
+        const Qualifiers qualifiers = Qualifiers::ofFolder(QFileInfo(file.path()).fileName());
+        if (qualifiers.has(QualifierKind::smallestWidth))
+            throw UsageError(QStringLiteral("%1: the base folder %2 already has a smallest width")
+                                 .arg(base, QFileInfo(file.path()).fileName()));
+    } catch (const UsageError &) {
+        throw;
+    } catch (const Failure &failure) {
+        throw UsageError(QStringLiteral("%1: %2").arg(base, failure.message()));
+    }
     // Android's rule for resource file names; it also keeps "--" out of the generated comment.
     static const QRegularExpression resourceName(QStringLiteral("^[a-z0-9_]+\\.xml$"));
-    if (!resourceName.match(location.name).hasMatch())
-        throw Failure(QStringLiteral("%1 is not the name of an Android resource file (a-z, 0-9 and _, then .xml)").arg(location.name));
+    if (!resourceName.match(file.fileName()).hasMatch())
+        throw UsageError(QStringLiteral("%1: %2 is not the name of an Android resource file (a-z, 0-9 and _, then .xml)")
+                             .arg(base, file.fileName()));
 }
 
 void checkOutputRes(const QString &outputRes)
 {
     const QString name = QFileInfo(QDir::cleanPath(outputRes)).fileName();
     if (name == u"values" || name.startsWith(u"values-"))
-        throw Failure(QStringLiteral("%1 is a values folder, and Android reads no values folders inside one: name the res "
-                                     "folder that holds it")
-                          .arg(outputRes));
+        throw UsageError(QStringLiteral("--output-res %1 is a values folder, and Android reads no values folders inside "
+                                        "one: name the res folder that holds it")
+                             .arg(outputRes));
 }
 
 QList<int> defaultSmallestWidths()
@@ -169,55 +390,81 @@ QList<int> defaultSmallestWidths()
     return {320, 360, 384, 392, 400, 411, 432, 480, 533, 600, 640, 720, 768, 800, 840, 960, 1024, 1280};
 }
 
-GenerationPlan planGeneration(const QStringList &bases, const GenerationSettings &settings)
+GenerationPlan planGeneration(const QStringList &sources, const GenerationSettings &settings)
 {
-    struct Base {
-        QString path;
-        QString shown;
-        BaseLocation location;
-    };
-    std::vector<Base> uniqueBases;
-    FilesOfTheRun files;
-    for (const QString &base : bases) {
-        checkBaseLocation(base);
-        const QString path = absolutePathOf(base);
-        const QString realPath = realPathOf(path);
-        if (files.contains(realPath))
-            continue;
-        const QString shown = shownPath(path, QFileInfo(base).isRelative());
-        checkRegularFile(path, shown);
-        files.addBase(realPath, shown);
-        uniqueBases.push_back({path, shown, locationOf(base, settings.outputRes)});
-    }
-
+    if (!settings.outputRes.isEmpty())
+        checkOutputRes(settings.outputRes);
     GenerationPlan plan;
-    std::vector<BaseLocation> locations;
-    for (const Base &base : uniqueBases) {
-        const BaseLocation &location = base.location;
-        QStringList folders;
-        for (const int width : settings.widths)
-            folders << smallestWidthFolder(location.folder, width);
-        BaseFile file(base.path, base.shown, location.folder + u'/' + location.name, settings.scaling);
-        const QString realRes = realPathOf(location.res);
-        for (qsizetype i = 0; i < settings.widths.size(); ++i) {
-            const QString path = pathIn(location.res, folders[i], location.name);
-            const QString shown = shownPath(path, location.shownRelative);
-            const QString realPath = realPathOf(path);
-            const bool throughLink = realPath != pathIn(realRes, folders[i], location.name);
-            files.addTarget(realPath, shown, throughLink);
-            const QString linkTarget = throughLink ? shownPath(realPath, location.shownRelative) : QString();
-            plan.files.push_back(plannedFile(path, shown, realPath, linkTarget, file.generatedFor(settings.widths[i])));
+    plan.overwrite = settings.overwrite;
+    FilesOfTheRun files;
+    for (const ResSource &source : resSourcesOf(sources)) {
+        if (!QFileInfo(source.res).isDir())
+            throw Failure(QStringLiteral("Cannot read \"%1\": it is not a folder").arg(QDir::current().relativeFilePath(source.res)));
+        const ResourceTree tree = ResourceTree::read(source.res, source.shownRelative, settings.scaling.keepSp);
+        const QString outputResPath = settings.outputRes.isEmpty() ? source.res : absolutePathOf(settings.outputRes);
+        const bool outputShownRelative = settings.outputRes.isEmpty() ? source.shownRelative : QFileInfo(settings.outputRes).isRelative();
+        std::optional<ResourceTree> separateOutput;
+        if (outputResPath != source.res) {
+            separateOutput = QFileInfo(outputResPath).isDir()
+                                 ? ResourceTree::read(outputResPath, outputShownRelative, settings.scaling.keepSp)
+                                 : ResourceTree{outputResPath, outputShownRelative, {}, {}};
+            plan.skipped << separateOutput->skipped;
         }
-        if (std::find(locations.cbegin(), locations.cend(), location) == locations.cend())
-            locations.push_back(location);
+        const ResourceTree &output = separateOutput ? *separateOutput : tree;
+        plan.skipped << tree.skipped;
+        for (const ValuesFolder &folder : tree.folders) {
+            const bool tier = folder.qualifiers.has(QualifierKind::smallestWidth);
+            for (const ResourceFile &file : folder.files) {
+                // With --overwrite a hand-written smallest-width file is not read but replaced.
+                if (file.generated || (tier && settings.overwrite))
+                    continue;
+                files.addRead(realPathOf(file.path), file.shown);
+                const bool isBase = !tier &&
+                                    std::any_of(file.entries.cbegin(), file.entries.cend(), [](const DimensionEntry &entry) { return entry.scalable.has_value(); });
+                if (isBase && !source.givenFiles.isEmpty() && !source.givenFiles.contains(realPathOf(file.path)))
+                    plan.alsoRead << file.shown;
+            }
+        }
+
+        // The targets point into the planner's definitions.
+        const ResPlanner planner(tree, output, settings);
+        const std::map<QString, Target> targets = planner.targets();
+        checkNoResourceTwice(output, targets);
+        const QString realRes = realPathOf(output.res);
+        QStringList handWritten;
+        for (const auto &[key, target] : targets) {
+            const QString path = pathIn(output.res, target.folder, target.name);
+            const QString shown = output.shownPath(path);
+            const QString realPath = realPathOf(path);
+            const bool throughLink = realPath != pathIn(realRes, target.folder, target.name);
+            files.addTarget(realPath, shown, throughLink);
+            plan.files.push_back(plannedFile(path, shown, realPath, throughLink ? output.shownPath(realPath) : QString(),
+                                             bytesOf(target, settings.scaling)));
+            if (plan.files.back().handWritten && !settings.overwrite)
+                handWritten << shown;
+        }
+        if (!handWritten.isEmpty())
+            throw Failure(QStringLiteral("not generated by dimenscale-cli, so not overwritten (--overwrite replaces them): %1; "
+                                         "nothing was written")
+                              .arg(handWritten.join(QStringLiteral(", "))));
+        for (const ValuesFolder &folder : output.folders) {
+            if (!folder.qualifiers.has(QualifierKind::smallestWidth))
+                continue;
+            for (const ResourceFile &file : folder.files) {
+                if (file.generated && targets.count(folder.name + u'/' + file.name) == 0)
+                    plan.stale << file.shown;
+            }
+        }
     }
-    for (const BaseLocation &location : locations)
-        findStaleFiles(location, settings.widths, files, plan);
     return plan;
 }
 
 void writeGeneration(const GenerationPlan &plan, const std::function<void(const GeneratedFile &, bool written)> &done)
 {
+    for (const GeneratedFile &file : plan.files) {
+        if (file.handWritten && !plan.overwrite)
+            throw Failure(QStringLiteral("%1 was not generated by dimenscale-cli, so it is not overwritten; nothing was written").arg(file.path));
+    }
     QStringList replaced;
     for (const GeneratedFile &file : plan.files) {
         // Left alone, time stamp and all, so that the build does not redo its work.

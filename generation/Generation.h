@@ -1,33 +1,19 @@
 #pragma once
 
-#include "BaseFile.h"
+#include "GenerationSettings.h"
 
 #include <QByteArray>
-#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <vector>
 
-// The smallest widths generated unless others are given: phones from the
-// smallest in use to the large ones (360, the usual base, must be in the list
-// once a smaller width is), foldables and small tablets from 600, large
-// tablets, and desktop windows up to 1280.
-QList<int> defaultSmallestWidths();
-
-struct GenerationSettings {
-    ScalingSettings scaling;
-    QList<int> widths;
-    // The res folder to write under; empty: the res folder of each base.
-    QString outputRes;
-};
-
 struct GeneratedFile {
     enum class State { missing, different, unchanged };
 
-    // As shown to the user: relative to the working folder when the base or
-    // the output res folder was given so.
+    // As shown to the user: relative to the working folder when the res
+    // folder (or the output res folder) was given so.
     QString path;
     // Where it is written: absolute, every link resolved.
     QString realPath;
@@ -35,36 +21,56 @@ struct GeneratedFile {
     QString linkTarget;
     QByteArray bytes;
     State state;
-    // The file there now was not generated: it was written by a person.
+    // The file there now was written by a person (replaced with --overwrite only).
     bool handWritten;
 };
 
 struct GenerationPlan {
     std::vector<GeneratedFile> files;
-    // Generated files for widths that are no longer in the list.
+    // Generated files that this run does not make: widths no longer in the
+    // list, bases gone or no longer read.
     QStringList stale;
-    // What the search for stale files passed over, and why.
+    // What was passed over, and why.
     QStringList skipped;
+    // The bases read beyond the files given, so that none of their
+    // overrides is hidden.
+    QStringList alsoRead;
+    bool overwrite = false;
 };
 
-// Throws Failure unless base is res/values[-qualifiers]/NAME.xml, the folder
-// without a smallest width and NAME an Android resource name.
+// Throws UsageError unless base is res/values[-qualifiers]/NAME.xml, the
+// folder without a smallest width and NAME an Android resource name.
 void checkBaseLocation(const QString &base);
 
-// Throws Failure when the output res folder is a values folder itself.
+// Throws UsageError when the output res folder is a values folder itself.
 void checkOutputRes(const QString &outputRes);
 
-// Reads every base (res/values[-qualifiers]/NAME.xml; a base given twice,
-// under any name, counts once) and works out the file of every width and
-// how it differs from what is there now; writes nothing. Paths relative to
-// the working folder are shown so. Throws Failure for the first error in a
-// base, for a base that checkBaseLocation() refuses, when two bases would
-// make the same file, when two files of the plan are one file on disk or one
-// is a base (through a link), and when a file there is not a regular file.
-GenerationPlan planGeneration(const QStringList &bases, const GenerationSettings &settings);
+// Reads every res folder of sources (a res folder, or a base file in one:
+// then its whole res folder is read) and works out every file to generate
+// and how it differs from what is there now; writes nothing.
+//
+// Each values folder is read; hand-written files of values-sw<N>dp folders
+// are tiers (unless settings.overwrite). For every set of qualifiers Q of a
+// folder that defines a dimension, and every width W of the list or of a
+// tier, the file values-<Q with sw<W>dp>/NAME.xml holds each dimension that
+// a device of Q and W took from a file NAME.xml of a folder of Q before,
+// scaled from the width that file was written for (its tier's, or the base
+// width) to W; a value that stays (px, a reference) goes along only where a
+// scaled one of its name would hide it. So every device gets the value it got
+// before, scaled. Beside a hand-written file NAME.xml, the generated one is
+// NAME_generated.xml.
+//
+// Throws Failure for the first error in a file, a scaled value beyond
+// Android's range, two files of the plan that are one file on disk or one
+// that is read (through a link), a file there that is not a regular file, a
+// resource the run would define twice in one folder, and a hand-written file
+// in the way without settings.overwrite; UsageError for a base or output
+// folder of the wrong kind.
+GenerationPlan planGeneration(const QStringList &sources, const GenerationSettings &settings);
 
 // Writes the files of the plan that are missing or different, each through
 // the one save routine, and tells done() of every file in order, with
 // whether it was written. Throws Failure when a write fails, naming the
-// files already replaced.
+// files already replaced, and before writing anything when the plan would
+// replace a hand-written file without overwrite.
 void writeGeneration(const GenerationPlan &plan, const std::function<void(const GeneratedFile &, bool written)> &done);

@@ -42,3 +42,10 @@ private:
     long line_;
     QString lineText_;
 };
+
+// A request that cannot be run as it was given (an option, a path of the
+// wrong kind): the command line reports it with its usage.
+class UsageError : public Failure {
+public:
+    using Failure::Failure;
+};

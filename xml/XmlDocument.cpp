@@ -172,6 +172,76 @@ void Document::takeDocumentElement(Document &source)
     doc->intSubset = declarations;
 }
 
+namespace {
+
+template <typename T>
+T *allocated(T *result)
+{
+    if (result == nullptr)
+        throw std::bad_alloc();
+    return result;
+}
+
+// The namespace of href on the root of doc, declared there if it is not yet.
+xmlNs *namespaceOnRoot(xmlDoc *doc, const xmlNs *model)
+{
+    xmlNode *root = xmlDocGetRootElement(doc);
+    if (xmlNs *found = xmlSearchNsByHref(doc, root, model->href))
+        return found;
+    return allocated(xmlNewNs(root, model->href, model->prefix));
+}
+
+// Gives element the attributes of model, with entity references replaced by their text.
+void copyAttributes(const xmlNode *model, xmlNode *element)
+{
+    for (const xmlAttr *attribute = model->properties; attribute != nullptr; attribute = attribute->next) {
+        const std::unique_ptr<xmlChar, decltype(xmlFree)> value(
+            xmlNodeListGetString(model->doc, attribute->children, 1), xmlFree);
+        xmlNs *ns = attribute->ns != nullptr ? namespaceOnRoot(element->doc, attribute->ns) : nullptr;
+        allocated(xmlSetNsProp(element, ns, attribute->name, value ? value.get() : BAD_CAST ""));
+    }
+}
+
+} // namespace
+
+Document Document::withRootLike(const Node &model)
+{
+    Document document;
+    const AllocationWatch allocations;
+    xmlDoc *doc = document.doc_.get();
+    xmlNode *root = allocated(xmlNewDocNode(doc, nullptr, model.node_->name, nullptr));
+    xmlDocSetRootElement(doc, root);
+    for (const xmlNs *declaration = model.node_->nsDef; declaration != nullptr; declaration = declaration->next)
+        allocated(xmlNewNs(root, declaration->href, declaration->prefix));
+    if (model.node_->ns != nullptr)
+        xmlSetNs(root, namespaceOnRoot(doc, model.node_->ns));
+    copyAttributes(model.node_, root);
+    allocations.throwIfAllocationFailed();
+    return document;
+}
+
+Node Document::appendElementLike(const Node &model, const QString &text)
+{
+    const AllocationWatch allocations;
+    xmlDoc *doc = doc_.get();
+    xmlNode *root = xmlDocGetRootElement(doc);
+    xmlNode *element = allocated(xmlNewDocNode(doc, nullptr, model.node_->name, nullptr));
+    if (xmlAddChild(root, element) == nullptr) {
+        xmlFreeNode(element);
+        throw std::bad_alloc();
+    }
+    if (model.node_->ns != nullptr)
+        xmlSetNs(element, namespaceOnRoot(doc, model.node_->ns));
+    copyAttributes(model.node_, element);
+    xmlNode *content = allocated(xmlNewDocText(doc, BAD_CAST text.toUtf8().constData()));
+    if (xmlAddChild(element, content) == nullptr) {
+        xmlFreeNode(content);
+        throw std::bad_alloc();
+    }
+    allocations.throwIfAllocationFailed();
+    return Node(element);
+}
+
 Node Document::addCommentAtStart(const QString &text)
 {
     xmlNode *comment = xmlNewDocComment(doc_.get(), BAD_CAST text.toUtf8().constData());

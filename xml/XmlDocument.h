@@ -35,6 +35,14 @@ public:
     // root needs it. source is left empty.
     void takeDocumentElement(Document &source);
 
+    // A document whose root element is like model: its name, namespace
+    // declarations and attributes, without its children.
+    static Document withRootLike(const Node &model);
+    // Appends to the root an element like model (its name and attributes)
+    // holding text alone. Entity references in the attributes are replaced
+    // by their text, so the document needs no declarations.
+    Node appendElementLike(const Node &model, const QString &text);
+
     // Puts a comment before every other node (the document type too, when
     // one travelled with the root), so that it stands right after the XML
     // declaration, and gives it: its text can be changed with setValue().

@@ -41,6 +41,7 @@ public:
     void setValue(const QString &value);
 
 private:
+    friend class Document;
     _xmlNode *node_;
 };
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// The defaults and limits of a generation, for the command line, its help
+// and the library alike.
+constexpr int defaultBaseWidth = 360;
+constexpr int defaultDecimals = 2;
+constexpr int mostDecimals = 6;
+// The largest width (and base width) that the exact scaling takes.
+constexpr int largestWidth = 100000;
+
+// The smallest widths generated unless others are given: phones from the
+// smallest in use to the large ones (360, the usual base, must be in the list
+// once a smaller width is), foldables and small tablets from 600, large
+// tablets, and desktop windows up to 1280.
+QList<int> defaultSmallestWidths();
+
+// How the values are scaled.
+struct ScalingSettings {
+    int baseWidth = defaultBaseWidth;
+    int decimals = defaultDecimals;
+    bool keepSp = false;
+};
+
+struct GenerationSettings {
+    ScalingSettings scaling;
+    QList<int> widths = defaultSmallestWidths();
+    // The res folder to write under; empty: the res folder read.
+    QString outputRes;
+    // Replace hand-written smallest-width files instead of taking them as tiers.
+    bool overwrite = false;
+};

@@ -1,0 +1,153 @@
+#include "Qualifiers.h"
+
+#include "Failure.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace {
+
+const QString valuesFolder = QStringLiteral("values");
+
+// Each kind's form, as Android's compiler reads folder names.
+const std::array<QRegularExpression, qualifierKinds> &forms()
+{
+    static const std::array<QRegularExpression, qualifierKinds> forms = [] {
+        const char *const patterns[qualifierKinds] = {
+            "mcc[0-9]{3}",
+            "mnc[0-9]{1,3}",
+            "[a-z]{2,3}(-r[A-Z]{2})?|b\\+[a-zA-Z0-9+]+",
+            "ldrtl|ldltr",
+            "sw[0-9]+dp",
+            "w[0-9]+dp",
+            "h[0-9]+dp",
+            "small|normal|large|xlarge",
+            "long|notlong",
+            "round|notround",
+            "widecg|nowidecg",
+            "highdr|lowdr",
+            "port|land|square",
+            "car|desk|television|appliance|watch|vrheadset",
+            "night|notnight",
+            "ldpi|mdpi|tvdpi|hdpi|xhdpi|xxhdpi|xxxhdpi|nodpi|anydpi|[0-9]+dpi",
+            "notouch|stylus|finger",
+            "keysexposed|keyshidden|keyssoft",
+            "nokeys|qwerty|12key",
+            "navexposed|navhidden",
+            "nonav|dpad|trackball|wheel",
+            "v[0-9]+",
+        };
+        std::array<QRegularExpression, qualifierKinds> compiled;
+        for (int i = 0; i < qualifierKinds; ++i)
+            compiled[i] = QRegularExpression(QRegularExpression::anchoredPattern(QString::fromLatin1(patterns[i])));
+        return compiled;
+    }();
+    return forms;
+}
+
+// "car" reads as a language code too, but it is the car UI mode.
+bool isKind(const QString &text, int kind)
+{
+    return forms()[kind].match(text).hasMatch() && !(kind == int(QualifierKind::locale) && text == u"car");
+}
+
+Failure notAValuesFolder(const QString &folder, const QString &why)
+{
+    return Failure(QStringLiteral("%1 is not a values folder that Android reads: %2").arg(folder, why));
+}
+
+} // namespace
+
+Qualifiers Qualifiers::ofFolder(const QString &folder)
+{
+    QStringList parts = folder.split(u'-');
+    if (parts.takeFirst() != valuesFolder)
+        throw notAValuesFolder(folder, QStringLiteral("it is not values[-qualifiers]"));
+    Qualifiers qualifiers;
+    int next = 0;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        QString part = parts[i];
+        // A region belongs to the language before it: de-rDE.
+        if (i + 1 < parts.size() && parts[i + 1].startsWith(u'r') && isKind(part + u'-' + parts[i + 1], int(QualifierKind::locale)))
+            part += u'-' + parts[++i];
+        int kind = next;
+        while (kind < qualifierKinds && !isKind(part, kind))
+            ++kind;
+        if (kind == qualifierKinds) {
+            const bool known = [&] {
+                for (int k = 0; k < qualifierKinds; ++k) {
+                    if (isKind(part, k))
+                        return true;
+                }
+                return false;
+            }();
+            throw notAValuesFolder(folder, known ? QStringLiteral("'%1' stands out of Android's order of qualifiers").arg(part)
+                                                 : QStringLiteral("'%1' is not a qualifier").arg(part));
+        }
+        qualifiers.set(QualifierKind(kind), part);
+        next = kind + 1;
+    }
+    return qualifiers;
+}
+
+QString Qualifiers::folderName() const
+{
+    QString name = valuesFolder;
+    for (const QString &text : texts_) {
+        if (!text.isEmpty())
+            name += u'-' + text;
+    }
+    return name;
+}
+
+void Qualifiers::set(QualifierKind kind, const QString &text)
+{
+    texts_[int(kind)] = text;
+    int &number = numbers_[int(kind)];
+    static const QStringList screenSizes{QStringLiteral("small"), QStringLiteral("normal"), QStringLiteral("large"), QStringLiteral("xlarge")};
+    static const QRegularExpression digits(QStringLiteral("[0-9]+"));
+    if (text.isEmpty())
+        number = 0;
+    else if (kind == QualifierKind::screenSize)
+        number = int(screenSizes.indexOf(text)) + 1;
+    else
+        number = digits.match(text).captured().toInt();
+}
+
+Qualifiers Qualifiers::with(QualifierKind kind, const QString &text) const
+{
+    Qualifiers changed = *this;
+    changed.set(kind, text);
+    return changed;
+}
+
+Qualifiers Qualifiers::withSmallestWidth(int width) const
+{
+    return with(QualifierKind::smallestWidth, QStringLiteral("sw%1dp").arg(width));
+}
+
+bool isRanked(QualifierKind kind)
+{
+    return kind == QualifierKind::smallestWidth || kind == QualifierKind::availableWidth ||
+           kind == QualifierKind::availableHeight || kind == QualifierKind::screenSize || kind == QualifierKind::version;
+}
+
+bool fitsDevice(const Qualifiers &folder, const Qualifiers &device)
+{
+    for (int i = 0; i < qualifierKinds; ++i) {
+        const auto kind = QualifierKind(i);
+        if (!folder.has(kind))
+            continue;
+        if (isRanked(kind)) {
+            if (folder.number(kind) > device.number(kind))
+                return false;
+        } else if (kind == QualifierKind::locale) {
+            // A language fits every region of it: de fits de-rAT.
+            if (device[kind] != folder[kind] && !device[kind].startsWith(folder[kind] + QStringLiteral("-r")))
+                return false;
+        } else if (device[kind] != folder[kind]) {
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,28 @@
+#include "Resolution.h"
+
+#include <algorithm>
+
+int chosenFolder(const std::vector<Qualifiers> &folders, const Qualifiers &device)
+{
+    std::vector<int> left;
+    for (int i = 0; i < int(folders.size()); ++i) {
+        if (fitsDevice(folders[i], device))
+            left.push_back(i);
+    }
+    for (int k = 0; k < qualifierKinds && left.size() > 1; ++k) {
+        const auto kind = QualifierKind(k);
+        const auto rank = [&](int i) {
+            if (!folders[i].has(kind))
+                return -1;
+            if (kind == QualifierKind::locale)
+                return int(folders[i][kind].size());
+            return isRanked(kind) ? folders[i].number(kind) : 0;
+        };
+        int best = -1;
+        for (const int i : left)
+            best = std::max(best, rank(i));
+        if (best >= 0)
+            std::erase_if(left, [&](int i) { return rank(i) != best; });
+    }
+    return left.empty() ? -1 : left.front();
+}

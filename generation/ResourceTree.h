@@ -1,0 +1,64 @@
+#pragma once
+
+#include "DimensionForms.h"
+#include "Qualifiers.h"
+#include "XmlDocument.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+// A dimension resource of a file: a dimen element, or an item of type dimen,
+// directly under the root.
+struct DimensionEntry {
+    QString name;
+    QString value;
+    // The number and unit when the value is scaled; nothing when it stays.
+    std::optional<ScalableDimension> scalable;
+    long line;
+    xml::Node element;
+};
+
+struct ResourceFile {
+    QString name;
+    // Absolute, and as shown to the user.
+    QString path;
+    QString shown;
+    // Written by dimenscale-cli generate: an output, never an input.
+    bool generated;
+    // Read for hand-written files only: a generated file is the output of a run.
+    std::shared_ptr<xml::Document> document;
+    std::vector<DimensionEntry> entries;
+};
+
+struct ValuesFolder {
+    QString name;
+    Qualifiers qualifiers;
+    std::vector<ResourceFile> files;
+};
+
+// The values folders of a res folder and their XML files, read once.
+struct ResourceTree {
+    // Absolute, and whether paths under it are shown relative to the working folder.
+    QString res;
+    bool shownRelative;
+    std::vector<ValuesFolder> folders;
+    // The files of smallest-width folders passed over, and why: a FIFO or a
+    // device there is never read.
+    QStringList skipped;
+
+    // Reads every values folder of res and its XML files. Throws Failure for
+    // a folder name that Android would not take, a file of a folder without a
+    // smallest width that is not a regular file, a file that does not parse ("file:line: reason"), and a dimension
+    // that is not one ("file:line: dimen "name": '16dpx' is not a
+    // dimension"). keepSp leaves sp values as they stand.
+    static ResourceTree read(const QString &res, bool shownRelative, bool keepSp);
+
+    QString shownPath(const QString &absolute) const;
+};
+
+// The dimension names of a generated file, read again: a file that the run
+// leaves in a folder it writes to must not define one of them twice.
+std::vector<QString> dimensionNamesOf(const ResourceFile &file);
