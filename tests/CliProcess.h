@@ -22,17 +22,11 @@ struct CliRun {
     QString standardError;
 };
 
-// Runs dimenscale-cli, through the emulator that runs the tests' programs
-// when they are built for another processor. posix_spawn rather than
-// QProcess: under qemu-user, QProcess's clone flags fail with EINVAL.
-// The arguments are bytes, as the file system's names are.
-inline CliRun runCli(const QList<QByteArray> &arguments, const QString &workingDirectory = {},
-                     const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+// Runs a program (its path first) and gives what it did. posix_spawn rather
+// than QProcess: under qemu-user, QProcess's clone flags fail with EINVAL.
+inline CliRun runProgram(QList<QByteArray> command, const QString &workingDirectory = {},
+                         const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
-    QList<QByteArray> command;
-    if (const QByteArray emulator = DIMENSCALE_EMULATOR; !emulator.isEmpty())
-        command << emulator;
-    command << QByteArray(DIMENSCALE_CLI) << arguments;
     const QStringList variables = environment.toStringList();
     QList<QByteArray> environmentBytes;
     for (const QString &variable : variables)
@@ -87,6 +81,19 @@ inline CliRun runCli(const QList<QByteArray> &arguments, const QString &workingD
     EXPECT_EQ(waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, QString::fromUtf8(texts[0]), QString::fromUtf8(texts[1])};
+}
+
+// Runs dimenscale-cli, through the emulator that runs the tests' programs
+// when they are built for another processor. The arguments are bytes, as the
+// file system's names are.
+inline CliRun runCli(const QList<QByteArray> &arguments, const QString &workingDirectory = {},
+                     const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+{
+    QList<QByteArray> command;
+    if (const QByteArray emulator = DIMENSCALE_EMULATOR; !emulator.isEmpty())
+        command << emulator;
+    command << QByteArray(DIMENSCALE_CLI) << arguments;
+    return runProgram(command, workingDirectory, environment);
 }
 
 inline CliRun runCli(const QStringList &arguments, const QString &workingDirectory = {},

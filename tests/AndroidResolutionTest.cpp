@@ -1,0 +1,205 @@
+// Generated trees as Android sees them: its resource compiler (Debian's
+// aapt) accepts each, and every device gets the value it got before the run,
+// scaled from the width its file was written for to the widest generated or
+// hand-written width it reaches.
+#include "CliProcess.h"
+#include "Failure.h"
+#include "Generation.h"
+#include "Qualifiers.h"
+#include "Resolution.h"
+#include "ScalingModel.h"
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QRegularExpression>
+
+#include <map>
+
+namespace {
+
+// name -> value of every dimension of every values folder, read plainly.
+using Definitions = std::map<QString, std::map<QString, QString>>; // folder -> name -> value
+
+Definitions definitionsIn(const QString &res)
+{
+    static const QRegularExpression entry(
+        QStringLiteral("<(dimen|item)\\s+name=[\"']([^\"']+)[\"'][^>]*>([^<]*)</"));
+    Definitions definitions;
+    for (const QString &folder : QDir(res).entryList({QStringLiteral("values*")}, QDir::Dirs)) {
+        definitions[folder];
+        for (const QString &file : QDir(res + u'/' + folder).entryList({QStringLiteral("*.xml")}, QDir::Files)) {
+            for (const auto &match : entry.globalMatch(QString::fromUtf8(readFile(res + u'/' + folder + u'/' + file))))
+                definitions[folder][match.captured(2)] = match.captured(3).trimmed();
+        }
+    }
+    return definitions;
+}
+
+// The folder a device takes name from, and its value; an empty folder when none defines it.
+std::pair<QString, QString> resolved(const Definitions &definitions, const QString &name, const Qualifiers &device)
+{
+    std::vector<Qualifiers> folders;
+    std::vector<const std::pair<const QString, std::map<QString, QString>> *> defining;
+    for (const auto &folder : definitions) {
+        if (folder.second.count(name) != 0) {
+            folders.push_back(Qualifiers::ofFolder(folder.first));
+            defining.push_back(&folder);
+        }
+    }
+    const int chosen = chosenFolder(folders, device);
+    return chosen < 0 ? std::pair{QString(), QString()} : std::pair{defining[size_t(chosen)]->first, defining[size_t(chosen)]->second.at(name)};
+}
+
+const QList<int> widths{320, 360, 411, 600, 720, 1024};
+
+// The value a device of smallest width sw must get after the run.
+QString expectedAfter(const QString &folder, const QString &value, int sw, QList<int> levels)
+{
+    static const QRegularExpression scalable(QStringLiteral("^(-?[0-9]*\\.?[0-9]+)(dp|dip|sp)$"));
+    const QRegularExpressionMatch match = scalable.match(value);
+    std::sort(levels.begin(), levels.end());
+    int reached = 0;
+    for (const int level : levels)
+        reached = level <= sw ? level : reached;
+    if (!match.hasMatch() || reached == 0)
+        return value;
+    const int writtenFor = Qualifiers::ofFolder(folder).has(QualifierKind::smallestWidth)
+                               ? Qualifiers::ofFolder(folder).number(QualifierKind::smallestWidth)
+                               : defaultBaseWidth;
+    const QString unit = match.captured(2) == u"sp" ? QStringLiteral("sp") : QStringLiteral("dp");
+    return QString::fromStdString(model::scaledDecimal(match.captured(1).toStdString(), reached, writtenFor, defaultDecimals)) + unit;
+}
+
+// What Android's resource compiler says against the tree: nothing when it accepts it.
+QString aaptErrors(const QString &res)
+{
+    TestFolder folder;
+    const QString manifest = folder.write(
+        QStringLiteral("AndroidManifest.xml"),
+        "<manifest xmlns:android=\"http://schemas.android.com/apk/res/android\" package=\"com.example.app\"/>\n");
+    const CliRun run = runProgram({"/usr/bin/aapt", "package", "-f", "-M", QFile::encodeName(manifest), "-S", QFile::encodeName(res),
+                                   "-I", "/usr/share/android-framework-res/framework-res.apk", "-F",
+                                   QFile::encodeName(folder.path(QStringLiteral("app.apk")))});
+    return run.exitCode == 0 ? QString() : run.standardError + QStringLiteral("(exit %1)").arg(run.exitCode);
+}
+
+struct TreeCase {
+    const char *name;
+    std::vector<std::pair<const char *, const char *>> files; // under res/, and the entries of each
+};
+
+void PrintTo(const TreeCase &c, std::ostream *out) { *out << c.name; }
+
+class AndroidResolution : public testing::TestWithParam<TreeCase> {};
+
+TEST_P(AndroidResolution, GivesEveryDeviceItsValueScaled)
+{
+    TestFolder project;
+    const QString res = project.path(QStringLiteral("res"));
+    std::map<QString, QByteArray> handWritten;
+    for (const auto &[path, entries] : GetParam().files) {
+        const QString name = QStringLiteral("res/") + QString::fromLatin1(path);
+        QDir().mkpath(QFileInfo(project.path(name)).path());
+        handWritten[name] = QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<resources>\n") + entries + "\n</resources>\n";
+        project.write(name, handWritten[name]);
+    }
+    const Definitions before = definitionsIn(res);
+    GenerationSettings settings;
+    settings.widths = widths;
+    try {
+        writeGeneration(planGeneration({res}, settings), [](const GeneratedFile &, bool) {});
+    } catch (const Failure &failure) {
+        FAIL() << failure.message().toStdString();
+    }
+    for (const auto &[name, bytes] : handWritten)
+        EXPECT_EQ(readFile(project.path(name)), bytes) << name.toStdString();
+    EXPECT_EQ(aaptErrors(res), QString());
+
+    const Definitions after = definitionsIn(res);
+    QList<int> levels = widths;
+    for (const auto &folder : before) {
+        if (Qualifiers::ofFolder(folder.first).has(QualifierKind::smallestWidth))
+            levels << Qualifiers::ofFolder(folder.first).number(QualifierKind::smallestWidth);
+    }
+    std::set<QString> names;
+    for (const auto &folder : before)
+        for (const auto &entry : folder.second)
+            names.insert(entry.first);
+    ASSERT_GE(names.size(), 3u);
+    for (const int sw : {300, 320, 359, 360, 400, 411, 500, 600, 650, 700, 720, 800, 1024, 1300}) {
+        for (const bool land : {false, true}) {
+            for (const char *extra : {"", "-night"}) {
+                for (const char *locale : {"", "-de", "-fr"}) {
+                    for (const int api : {19, 21, 26, 33}) {
+                        const int longSide = sw * 16 / 9;
+                        const QString device = QStringLiteral("values%1-sw%2dp-w%3dp-h%4dp-%5%6-v%7")
+                                                   .arg(QString::fromLatin1(locale))
+                                                   .arg(sw)
+                                                   .arg(land ? longSide : sw)
+                                                   .arg(land ? sw : longSide)
+                                                   .arg(land ? QStringLiteral("land") : QStringLiteral("port"), QString::fromLatin1(extra))
+                                                   .arg(api);
+                        const Qualifiers qualifiers = Qualifiers::ofFolder(device);
+                        for (const QString &name : names) {
+                            const auto [folder, value] = resolved(before, name, qualifiers);
+                            const QString expected = folder.isEmpty() ? QString() : expectedAfter(folder, value, sw, levels);
+                            EXPECT_EQ(resolved(after, name, qualifiers).second, expected)
+                                << device.toStdString() << " " << name.toStdString() << " (before: " << folder.toStdString() << " "
+                                << value.toStdString() << ")";
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Generation, AndroidResolution,
+    testing::Values(
+        TreeCase{"overrides",
+                 {{"values/dimens.xml", "<dimen name='a'>16dp</dimen><dimen name='b'>10.5dip</dimen><dimen name='c'>4px</dimen>"
+                                        "<dimen name='d'>14sp</dimen><item name='e' type='dimen'>-3dp</item><dimen name='f'>@dimen/a</dimen>"},
+                  {"values-land/dimens.xml", "<dimen name='a'>24dp</dimen><dimen name='c'>8dp</dimen>"},
+                  {"values-w820dp/dimens.xml", "<dimen name='b'>64dp</dimen><dimen name='f'>2dp</dimen>"},
+                  {"values-night/dimens.xml", "<dimen name='a'>17dp</dimen><dimen name='e'>5px</dimen>"},
+                  {"values-v21/dimens.xml", "<dimen name='a'>18dp</dimen><dimen name='c'>@dimen/b</dimen>"},
+                  {"values-de/dimens.xml", "<dimen name='d'>12sp</dimen>"},
+                  {"values-land/overrides.xml", "<dimen name='d'>20sp</dimen>"},
+                  {"values/strings.xml", "<string name='s'>16dp</string>"}}},
+        TreeCase{"hand-written tablet files",
+                 {{"values/dimens.xml", "<dimen name='popup'>180dp</dimen><dimen name='margin'>16dp</dimen><dimen name='gap'>8dp</dimen>"},
+                  {"values-land/dimens.xml", "<dimen name='popup'>200dp</dimen><dimen name='gap'>12dp</dimen>"},
+                  {"values-v21/dimens.xml", "<dimen name='margin'>15dp</dimen>"},
+                  {"values-sw600dp/dimens.xml", "<dimen name='popup'>230dp</dimen>"},
+                  {"values-sw600dp/dimens_tablet.xml", "<dimen name='margin'>24dp</dimen>"},
+                  {"values-sw700dp-land/dimens.xml", "<dimen name='gap'>30dp</dimen>"}}}));
+
+// Three of the real files do not compile on their own (they are parts of the
+// Android sources and of a library that define what they refer to elsewhere):
+// for them, the compiler's complaint stays the same.
+TEST(AndroidResolution, RealFilesCompileAsBefore)
+{
+    TestFolder project;
+    const QStringList files = QDir(testData("")).entryList({QStringLiteral("*.xml")});
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString &name : files) {
+        const QString folder = name.contains(u"sw600dp") ? QStringLiteral("values-sw600dp") : QStringLiteral("values");
+        const QString res = project.path(name.chopped(4) + QStringLiteral("/res"));
+        QDir().mkpath(res + u'/' + folder);
+        ASSERT_TRUE(QFile::copy(testData(name.toUtf8().constData()), res + u'/' + folder + QStringLiteral("/dimens.xml")));
+        SCOPED_TRACE(name.toStdString());
+        const QString before = aaptErrors(res);
+        try {
+            writeGeneration(planGeneration({res}, {}), [](const GeneratedFile &, bool) {});
+        } catch (const Failure &failure) {
+            ADD_FAILURE() << failure.message().toStdString();
+        }
+        EXPECT_EQ(aaptErrors(res), before);
+    }
+}
+
+} // namespace
