@@ -1,7 +1,7 @@
 // A generation from any base file, for widths 411 and 600 of 360. Invariants:
-// on success every file loads again and its scaled values are, in order,
-// those of the base scaled by the model (GMP's rationals); on failure
-// nothing is written.
+// on success every file loads again and holds, in order, the scaled values
+// of the base (the first of each name) scaled by the model (GMP's
+// rationals); on failure nothing is written.
 #include "DimensionForms.h"
 #include "Failure.h"
 #include "Generation.h"
@@ -31,15 +31,17 @@ bool isDimensionEntry(const xml::Node &node)
     return node.isElement() && (node.name() == u"dimen" || (node.name() == u"item" && node.attribute("type") == u"dimen"));
 }
 
-// The scaled values of a file, in order; width and baseWidth scale them by
-// the model first.
+// The scaled values of a file, in order, the first of each name; width and
+// baseWidth scale them by the model first.
 std::vector<std::string> scaledValues(const QString &path, int width, int baseWidth)
 {
     std::vector<std::string> values;
+    QStringList names;
     const xml::Document document = xml::Document::loadFromFile(path);
     for (const xml::Node &child : document.documentElement().childNodes()) {
-        if (!isDimensionEntry(child))
+        if (!isDimensionEntry(child) || names.contains(child.attribute("name").value_or(QString())))
             continue;
+        names << child.attribute("name").value_or(QString());
         if (const std::optional<QString> value = child.value()) {
             if (const std::optional<ScalableDimension> dimension = scalableDimension(*value, false))
                 values.push_back(model::scaledDecimal(dimension->number.toStdString(), width, baseWidth, 2) +

@@ -1,0 +1,96 @@
+// What a plan decides, in-process: values beyond Android's range, files no
+// run makes any more, and the bases read beside a file given.
+#include "Failure.h"
+#include "Generation.h"
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+namespace {
+
+class Res {
+public:
+    QString write(const QString &name, const QByteArray &entries) const
+    {
+        QDir().mkpath(QFileInfo(folder_.path(QStringLiteral("res/") + name)).path());
+        return folder_.write(QStringLiteral("res/") + name, "<resources>\n" + entries + "\n</resources>\n");
+    }
+    QString path(const QString &name = {}) const { return folder_.path(QStringLiteral("res/") + name); }
+
+private:
+    TestFolder folder_;
+};
+
+GenerationSettings widths(QList<int> list)
+{
+    GenerationSettings settings;
+    settings.widths = std::move(list);
+    return settings;
+}
+
+struct RangeCase {
+    const char *value;
+    int width;
+    const char *failure; // nullptr: planned
+};
+
+void PrintTo(const RangeCase &c, std::ostream *out) { *out << c.value << " at " << c.width; }
+
+class AndroidsRange : public testing::TestWithParam<RangeCase> {};
+
+// Android keeps a dimension in 24 bits and wraps a larger one silently.
+TEST_P(AndroidsRange, BoundsEveryScaledValue)
+{
+    const Res res;
+    res.write(QStringLiteral("values/dimens.xml"), QByteArray("<dimen name='big'>") + GetParam().value + "</dimen>");
+    try {
+        planGeneration({res.path()}, widths({GetParam().width}));
+        EXPECT_EQ(GetParam().failure, nullptr);
+    } catch (const Failure &failure) {
+        ASSERT_NE(GetParam().failure, nullptr) << failure.message().toStdString();
+        EXPECT_EQ(failure.message().toStdString(), res.path(QStringLiteral("values/dimens.xml")).toStdString() + GetParam().failure);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Generation, AndroidsRange,
+    testing::Values(RangeCase{"8388607.99dp", 360, nullptr}, RangeCase{"-8388607.99sp", 360, nullptr},
+                    RangeCase{"8388608dp", 360, ":2: dimen \"big\": '8388608dp' gives 8388608 at smallest width 360dp, beyond the "
+                                                "range of an Android dimension (-8388608 to 8388608, both excluded)"},
+                    RangeCase{"-4194304dip", 720, ":2: dimen \"big\": '-4194304dip' gives -8388608 at smallest width 720dp, beyond "
+                                                  "the range of an Android dimension (-8388608 to 8388608, both excluded)"},
+                    RangeCase{"9000000dp", 320, nullptr}));
+
+TEST(GenerationPlan, ReportsFilesOfABaseThatIsGoneAsStale)
+{
+    const Res res;
+    res.write(QStringLiteral("values/dimens.xml"), "<dimen name='a'>16dp</dimen>");
+    const QString wide = res.write(QStringLiteral("values-w820dp/dimens.xml"), "<dimen name='a'>32dp</dimen>");
+    writeGeneration(planGeneration({res.path()}, widths({600})), [](const GeneratedFile &, bool) {});
+    ASSERT_TRUE(QFileInfo::exists(res.path(QStringLiteral("values-sw600dp-w820dp/dimens.xml"))));
+
+    QFile::remove(wide);
+    const GenerationPlan plan = planGeneration({res.path()}, widths({600}));
+    EXPECT_EQ(plan.stale, QStringList{res.path(QStringLiteral("values-sw600dp-w820dp/dimens.xml"))});
+    ASSERT_EQ(plan.files.size(), 1u);
+    EXPECT_EQ(plan.files[0].state, GeneratedFile::State::unchanged);
+}
+
+// A file given stands for its whole res folder: a qualified base left out
+// would be hidden by the files of the one given.
+TEST(GenerationPlan, AFileGivenReadsTheBasesBesideIt)
+{
+    const Res res;
+    const QString base = res.write(QStringLiteral("values/dimens.xml"), "<dimen name='a'>16dp</dimen>");
+    res.write(QStringLiteral("values-land/dimens.xml"), "<dimen name='a'>20dp</dimen>");
+    res.write(QStringLiteral("values-land/other.xml"), "<dimen name='b'>1px</dimen>");
+    const GenerationPlan plan = planGeneration({base}, widths({600}));
+    EXPECT_EQ(plan.alsoRead, QStringList{res.path(QStringLiteral("values-land/dimens.xml"))});
+    ASSERT_EQ(plan.files.size(), 2u);
+    EXPECT_EQ(plan.files[0].path, res.path(QStringLiteral("values-sw600dp-land/dimens.xml")));
+    EXPECT_EQ(plan.files[1].path, res.path(QStringLiteral("values-sw600dp/dimens.xml")));
+}
+
+} // namespace
