@@ -20,9 +20,12 @@
 
 namespace {
 
+// In memory where there is a tmpfs: every save syncs to disk, which would
+// slow the run down a hundredfold.
 const QTemporaryDir &folder()
 {
-    static const QTemporaryDir dir;
+    static const QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/fuzz_generate-XXXXXX")
+                                                                              : QDir::tempPath() + QStringLiteral("/fuzz_generate-XXXXXX"));
     return dir;
 }
 

@@ -67,12 +67,18 @@ std::optional<QByteArray> existingContent(const QString &path, const QString &sh
     const std::unique_ptr<QFile> file = openedRegularFile(path, shown);
     if (!file)
         return std::nullopt;
-    // Read no more than the limit, whatever the file grew to since.
-    QByteArray content = file->read(largestResourceFile + 1);
-    if (file->error() != QFileDevice::NoError)
+    // In pieces, and no more than the limit, whatever the file grew to since.
+    QByteArray content;
+    content.reserve(file->size() + 1);
+    char piece[65536];
+    qint64 got = 0;
+    while ((got = file->read(piece, sizeof piece)) > 0) {
+        content.append(piece, got);
+        if (content.size() > largestResourceFile)
+            throw unreadable(shown, QStringLiteral("it grew past %1 MiB while it was read").arg(largestResourceFile / (1024 * 1024)));
+    }
+    if (got < 0)
         throw unreadable(shown, file->errorString());
-    if (content.size() > largestResourceFile)
-        throw unreadable(shown, QStringLiteral("it grew past %1 MiB while it was read").arg(largestResourceFile / (1024 * 1024)));
     return content;
 }
 

@@ -92,6 +92,15 @@ struct Definition {
     const DimensionEntry *entry;
     // Its place among all definitions: generated files keep the order of the app's files.
     int order;
+    // The index of its folder's qualifiers without the smallest width, and that width (0 for none).
+    int set;
+    int smallestWidth;
+};
+
+// Every definition of a name, and the qualifiers of their folders.
+struct Definitions {
+    std::vector<Definition> definitions;
+    std::vector<Qualifiers> folders;
 };
 
 struct HeldEntry {
@@ -144,75 +153,79 @@ private:
         int order = 0;
         QSet<int> levels(settings_.widths.cbegin(), settings_.widths.cend());
         for (const ValuesFolder &folder : tree_.folders) {
-            const bool tier = folder.qualifiers.has(QualifierKind::smallestWidth);
-            if (tier && settings_.overwrite)
+            const int smallestWidth = folder.qualifiers.number(QualifierKind::smallestWidth);
+            if (smallestWidth != 0 && settings_.overwrite)
                 continue;
+            const Qualifiers set = folder.qualifiers.withoutSmallestWidth();
+            const auto found = std::find(sets_.cbegin(), sets_.cend(), set);
+            const int setIndex = int(found - sets_.cbegin());
             bool definesAny = false;
             for (const ResourceFile &file : folder.files) {
                 if (file.generated)
                     continue;
                 for (const DimensionEntry &entry : file.entries) {
-                    std::vector<Definition> &definitions = definitions_[entry.name];
+                    Definitions &definitions = definitions_[entry.name];
                     // A name defined twice in one folder is the app's own fault; the first counts.
-                    if (definitions.empty() || definitions.back().folder != &folder)
-                        definitions.push_back({&folder, &file, &entry, order++});
+                    if (!definitions.definitions.empty() && definitions.definitions.back().folder == &folder)
+                        continue;
+                    definitions.definitions.push_back({&folder, &file, &entry, order++, setIndex, smallestWidth});
+                    definitions.folders.push_back(folder.qualifiers);
                     definesAny = true;
                 }
             }
-            if (!definesAny)
-                continue;
-            const Qualifiers set = folder.qualifiers.withoutSmallestWidth();
-            if (std::find(sets_.cbegin(), sets_.cend(), set) == sets_.cend())
+            if (definesAny && found == sets_.cend())
                 sets_.push_back(set);
-            if (tier)
-                levels.insert(folder.qualifiers.number(QualifierKind::smallestWidth));
-        }
-        for (const auto &[name, definitions] : definitions_) {
-            std::vector<Qualifiers> &qualifiers = qualifiersOf_[name];
-            for (const Definition &definition : definitions)
-                qualifiers.push_back(definition.folder->qualifiers);
+            if (definesAny && smallestWidth != 0)
+                levels.insert(smallestWidth);
         }
         levels_ = QList<int>(levels.cbegin(), levels.cend());
         std::sort(levels_.begin(), levels_.end());
     }
 
+    // Only a folder of the device's own set has its say for it; so only the
+    // sets of a name's definitions can hold it.
     void addLevel(int width, std::map<QString, Target> &targets) const
     {
-        struct Choice {
-            const Qualifiers *set;
-            const Definition *definition;
-        };
-        std::vector<Choice> choices;
+        std::vector<Qualifiers> devices;
+        for (const Qualifiers &set : sets_)
+            devices.push_back(deviceOf(set, width));
+        std::vector<const Definition *> choices;
         QSet<QString> scaledHere;
-        for (const Qualifiers &set : sets_) {
-            const Qualifiers device = deviceOf(set, width);
-            const Qualifiers here = set.withSmallestWidth(width);
-            for (const auto &[name, definitions] : definitions_) {
-                const int chosen = chosenFolder(qualifiersOf_.at(name), device);
-                // Only a folder of this set has its say here; a hand-written
-                // file of this very folder holds the value itself.
-                if (chosen < 0 || definitions[chosen].folder->qualifiers.withoutSmallestWidth() != set ||
-                    definitions[chosen].folder->qualifiers == here)
+        for (const auto &[name, definitions] : definitions_) {
+            for (size_t i = 0; i < definitions.definitions.size(); ++i) {
+                const int set = definitions.definitions[i].set;
+                if (std::any_of(definitions.definitions.cbegin(), definitions.definitions.cbegin() + qsizetype(i),
+                                [&](const Definition &earlier) { return earlier.set == set; }))
                     continue;
-                choices.push_back({&set, &definitions[chosen]});
-                if (definitions[chosen].entry->scalable)
+                const int chosen = definitions.definitions.size() == 1
+                                       ? (fitsDevice(definitions.folders.front(), devices[size_t(set)]) ? 0 : -1)
+                                       : chosenFolder(definitions.folders, devices[size_t(set)]);
+                // A hand-written file of this very folder holds the value itself.
+                if (chosen < 0 || definitions.definitions[size_t(chosen)].set != set ||
+                    definitions.definitions[size_t(chosen)].smallestWidth == width)
+                    continue;
+                choices.push_back(&definitions.definitions[size_t(chosen)]);
+                if (choices.back()->entry->scalable)
                     scaledHere.insert(name);
             }
         }
-        for (const Choice &choice : choices) {
-            const DimensionEntry &entry = *choice.definition->entry;
+        // The target of the definitions of a file, for the set they are chosen for.
+        std::map<std::pair<int, const ResourceFile *>, Target *> targetOf;
+        for (const Definition *definition : choices) {
+            const DimensionEntry &entry = *definition->entry;
             // A value that stays needs no copy, unless a scaled one of its name would hide it.
             if (!entry.scalable && !scaledHere.contains(entry.name))
                 continue;
-            const QString folder = choice.set->withSmallestWidth(width).folderName();
-            const QString name = targetName(folder, choice.definition->file->name);
-            Target &target = targets[folder + u'/' + name];
-            if (target.name.isEmpty())
-                target = {folder, name, width, {}, {}};
-            target.entries.push_back({choice.definition, valueAt(*choice.definition, width)});
-            const QString source = choice.definition->folder->name + u'/' + choice.definition->file->name;
-            if (!target.sources.contains(source))
-                target.sources << source;
+            Target *&target = targetOf[{definition->set, definition->file}];
+            if (target == nullptr) {
+                const QString folder = sets_[size_t(definition->set)].withSmallestWidth(width).folderName();
+                const QString name = targetName(folder, definition->file->name);
+                target = &targets[folder + u'/' + name];
+                if (target->name.isEmpty())
+                    *target = {folder, name, width, {}, {}};
+                target->sources << definition->folder->name + u'/' + definition->file->name;
+            }
+            target->entries.push_back({definition, valueAt(*definition, width)});
         }
     }
 
@@ -221,9 +234,7 @@ private:
         const DimensionEntry &entry = *definition.entry;
         if (!entry.scalable)
             return entry.value;
-        const int writtenFor = definition.folder->qualifiers.has(QualifierKind::smallestWidth)
-                                   ? definition.folder->qualifiers.number(QualifierKind::smallestWidth)
-                                   : settings_.scaling.baseWidth;
+        const int writtenFor = definition.smallestWidth != 0 ? definition.smallestWidth : settings_.scaling.baseWidth;
         const QString scaled = scaledDecimal(entry.scalable->number, width, writtenFor, settings_.scaling.decimals);
         if (beyondAndroidsRange(scaled))
             throw Failure(QStringLiteral("%1:%2: %3 \"%4\": '%5' gives %6 at smallest width %7dp, beyond the range of an "
@@ -252,8 +263,7 @@ private:
     const ResourceTree &tree_;
     const ResourceTree &output_;
     const GenerationSettings &settings_;
-    std::map<QString, std::vector<Definition>> definitions_;
-    std::map<QString, std::vector<Qualifiers>> qualifiersOf_;
+    std::map<QString, Definitions> definitions_;
     std::vector<Qualifiers> sets_;
     QList<int> levels_;
 };
@@ -286,16 +296,18 @@ GeneratedFile plannedFile(const QString &path, const QString &shown, const QStri
 // the generated ones.
 void checkNoResourceTwice(const ResourceTree &output, const std::map<QString, Target> &targets)
 {
+    std::map<QString, std::vector<const Target *>> targetsIn;
+    for (const auto &[key, target] : targets)
+        targetsIn[target.folder].push_back(&target);
     for (const ValuesFolder &folder : output.folders) {
-        QHash<QString, QString> generatedIn; // dimension name -> file shown
-        for (const auto &[key, target] : targets) {
-            if (target.folder != folder.name)
-                continue;
-            for (const HeldEntry &held : target.entries)
-                generatedIn.insert(held.definition->entry->name, output.shownPath(pathIn(output.res, target.folder, target.name)));
-        }
-        if (generatedIn.isEmpty())
+        const auto inFolder = targetsIn.find(folder.name);
+        if (inFolder == targetsIn.end())
             continue;
+        QHash<QString, const Target *> generatedIn; // dimension name -> the target that holds it
+        for (const Target *target : inFolder->second) {
+            for (const HeldEntry &held : target->entries)
+                generatedIn.insert(held.definition->entry->name, target);
+        }
         for (const ResourceFile &file : folder.files) {
             if (targets.count(folder.name + u'/' + file.name) != 0)
                 continue;
@@ -309,7 +321,8 @@ void checkNoResourceTwice(const ResourceTree &output, const std::map<QString, Ta
                 if (generatedIn.contains(name))
                     throw Failure(QStringLiteral("%1 defines dimen \"%2\", which %3 would define too, and Android's compiler "
                                                  "refuses a resource defined twice in one folder%4; nothing was written")
-                                      .arg(file.shown, name, generatedIn.value(name),
+                                      .arg(file.shown, name,
+                                           output.shownPath(pathIn(output.res, folder.name, generatedIn.value(name)->name)),
                                            file.generated ? QStringLiteral(" (remove the generated file no run makes any more)") : QString()));
             }
         }
