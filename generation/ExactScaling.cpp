@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
+#include <optional>
 
 namespace {
 
@@ -89,23 +91,60 @@ Digits roundedDroppingDigits(Division division, qsizetype dropped)
     return quotient;
 }
 
-QString decimalText(Digits scaled, int decimals, bool negative)
+QString decimalText(const Digits &scaled, int decimals, bool negative)
 {
-    // Never "-0": a value that rounds to zero has no sign.
-    if (std::all_of(scaled.cbegin(), scaled.cend(), [](char c) { return c == '0'; }))
+    // Leading zeros off; never "-0": a value that rounds to zero has no sign.
+    const qsizetype first = std::find_if(scaled.cbegin(), scaled.cend(), [](char c) { return c != '0'; }) - scaled.cbegin();
+    if (first == scaled.size())
         return QStringLiteral("0");
-    if (scaled.size() <= decimals)
-        scaled.prepend(Digits(decimals - scaled.size() + 1, '0'));
-    Digits whole = scaled.left(scaled.size() - decimals);
-    Digits fraction = scaled.right(decimals);
-    while (whole.size() > 1 && whole.front() == '0')
-        whole.remove(0, 1);
-    while (!fraction.isEmpty() && fraction.back() == '0')
-        fraction.chop(1);
-    QString text = QString::fromLatin1(whole);
-    if (!fraction.isEmpty())
-        text += u'.' + QString::fromLatin1(fraction);
-    return negative ? u'-' + text : text;
+    qsizetype end = scaled.size();
+    while (end > scaled.size() - decimals && scaled[end - 1] == '0')
+        --end;
+    const qsizetype wholeEnd = scaled.size() - decimals;
+    QString text;
+    text.reserve(end - first + decimals + 3);
+    if (negative)
+        text += u'-';
+    if (first >= wholeEnd)
+        text += u'0';
+    for (qsizetype i = std::min(first, wholeEnd); i < wholeEnd; ++i)
+        text += QLatin1Char(scaled[i]);
+    if (end > wholeEnd) {
+        text += u'.';
+        for (qsizetype i = wholeEnd; i < end; ++i)
+            text += QLatin1Char(i < 0 ? '0' : scaled[i]);
+    }
+    return text;
+}
+
+std::uint64_t powerOfTen(qsizetype exponent)
+{
+    std::uint64_t power = 1;
+    while (exponent-- > 0)
+        power *= 10;
+    return power;
+}
+
+// The same result in plain 64-bit arithmetic, for the usual numbers of a few
+// digits; nothing when a step could pass 2^64.
+std::optional<Digits> scaledInSixtyFourBits(const Digits &digits, std::uint64_t width, std::uint64_t baseWidth, qsizetype shift)
+{
+    constexpr std::uint64_t most = std::numeric_limits<std::uint64_t>::max();
+    if (digits.size() > 18 || shift > 12 || shift < -13)
+        return std::nullopt;
+    std::uint64_t value = 0;
+    for (const char digit : digits)
+        value = value * 10 + std::uint64_t(digit - '0');
+    const std::uint64_t up = powerOfTen(shift > 0 ? shift : 0);
+    if (value > most / width / up)
+        return std::nullopt;
+    const std::uint64_t numerator = value * width * up;
+    const std::uint64_t denominator = baseWidth * powerOfTen(shift < 0 ? -shift : 0);
+    std::uint64_t quotient = numerator / denominator;
+    const std::uint64_t remainder = numerator % denominator;
+    if (2 * remainder > denominator || (2 * remainder == denominator && quotient % 2 == 1))
+        ++quotient;
+    return QByteArray::number(quotient);
 }
 
 } // namespace
@@ -120,8 +159,10 @@ QString scaledDecimal(QStringView number, int width, int baseWidth, int decimals
     const Digits digits = (point < 0 ? number.toString() : number.toString().remove(point, 1)).toLatin1();
 
     // number * width / baseWidth * 10^decimals = digits * width * 10^shift / baseWidth
-    const Digits product = times(digits, std::uint64_t(width));
     const qsizetype shift = decimals - fractionDigits;
+    if (std::optional<Digits> scaled = scaledInSixtyFourBits(digits, std::uint64_t(width), std::uint64_t(baseWidth), shift))
+        return decimalText(std::move(*scaled), decimals, negative);
+    const Digits product = times(digits, std::uint64_t(width));
     Digits scaled;
     if (shift >= 0) {
         Division division = dividedBy(product + Digits(shift, '0'), std::uint64_t(baseWidth));

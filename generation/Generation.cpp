@@ -277,10 +277,11 @@ QByteArray bytesOf(const Target &target, const ScalingSettings &settings)
     return document.toBytes();
 }
 
+// known: the file there, as the res folder was read, or null.
 GeneratedFile plannedFile(const QString &path, const QString &shown, const QString &realPath, const QString &linkTarget,
-                          QByteArray bytes)
+                          const ResourceFile *known, QByteArray bytes)
 {
-    const std::optional<QByteArray> now = existingContent(path, shown);
+    const std::optional<QByteArray> now = known != nullptr && known->generated ? known->generatedBytes : existingContent(path, shown);
     // A checkout that turned the line ends into CR LF (Git's core.autocrlf)
     // keeps them: only a change of content counts, and is written in them.
     if (now && usesCrLf(*now))
@@ -420,7 +421,7 @@ GenerationPlan planGeneration(const QStringList &sources, const GenerationSettin
         if (outputResPath != source.res) {
             separateOutput = QFileInfo(outputResPath).isDir()
                                  ? ResourceTree::read(outputResPath, outputShownRelative, settings.scaling.keepSp)
-                                 : ResourceTree{outputResPath, outputShownRelative, {}, {}};
+                                 : ResourceTree{outputResPath, outputShownRelative, {}, {}, QDir::currentPath()};
             plan.skipped << separateOutput->skipped;
         }
         const ResourceTree &output = separateOutput ? *separateOutput : tree;
@@ -448,11 +449,13 @@ GenerationPlan planGeneration(const QStringList &sources, const GenerationSettin
         for (const auto &[key, target] : targets) {
             const QString path = pathIn(output.res, target.folder, target.name);
             const QString shown = output.shownPath(path);
-            const QString realPath = realPathOf(path);
+            // Below the res folder, only the folder or the file can be a link.
+            const bool linked = QFileInfo(QFileInfo(path).path()).isSymLink() || QFileInfo(path).isSymLink();
+            const QString realPath = linked ? realPathOf(path) : pathIn(realRes, target.folder, target.name);
             const bool throughLink = realPath != pathIn(realRes, target.folder, target.name);
             files.addTarget(realPath, shown, throughLink);
             plan.files.push_back(plannedFile(path, shown, realPath, throughLink ? output.shownPath(realPath) : QString(),
-                                             bytesOf(target, settings.scaling)));
+                                             output.find(target.folder, target.name), bytesOf(target, settings.scaling)));
             if (plan.files.back().handWritten && !settings.overwrite)
                 handWritten << shown;
         }

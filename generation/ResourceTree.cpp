@@ -49,9 +49,11 @@ std::vector<DimensionEntry> entriesOf(const xml::Document &document, const QStri
 // folder is read whatever it says.
 ResourceFile fileAt(const QString &path, const QString &shown, bool inSmallestWidthFolder, bool keepSp)
 {
-    ResourceFile file{QFileInfo(path).fileName(), path, shown, false, {}, {}};
+    ResourceFile file{QFileInfo(path).fileName(), path, shown, false, {}, {}, {}};
     const std::optional<QByteArray> content = existingContent(path, shown);
     file.generated = inSmallestWidthFolder && content && isGeneratedFile(*content);
+    if (file.generated)
+        file.generatedBytes = *content;
     // A file without the word holds no dimension, and need not be parsed.
     if (!file.generated && content && content->contains("dimen")) {
         file.document = loaded(path, shown);
@@ -64,13 +66,17 @@ ResourceFile fileAt(const QString &path, const QString &shown, bool inSmallestWi
 
 ResourceTree ResourceTree::read(const QString &res, bool shownRelative, bool keepSp)
 {
-    ResourceTree tree{res, shownRelative, {}, {}};
-    const QStringList folders = QDir(res).entryList({QStringLiteral("values"), QStringLiteral("values-*")},
-                                                    QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    ResourceTree tree{res, shownRelative, {}, {}, QDir::currentPath()};
+    // Filtered by hand: a name filter costs a regular expression each time.
+    const QStringList folders = QDir(res).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString &name : folders) {
+        if (name != u"values" && !name.startsWith(u"values-"))
+            continue;
         ValuesFolder folder{name, Qualifiers::ofFolder(name), {}};
         const QDir dir(res + u'/' + name);
-        for (const QString &fileName : dir.entryList({QStringLiteral("*.xml")}, QDir::Files | QDir::System, QDir::Name)) {
+        for (const QString &fileName : dir.entryList(QDir::Files | QDir::System, QDir::Name)) {
+            if (!fileName.endsWith(u".xml"))
+                continue;
             const QString path = dir.filePath(fileName);
             const bool inSmallestWidthFolder = folder.qualifiers.has(QualifierKind::smallestWidth);
             if (inSmallestWidthFolder && !QFileInfo(path).isFile()) {
@@ -86,7 +92,20 @@ ResourceTree ResourceTree::read(const QString &res, bool shownRelative, bool kee
 
 QString ResourceTree::shownPath(const QString &absolute) const
 {
-    return shownRelative ? QDir::current().relativeFilePath(absolute) : absolute;
+    return shownRelative ? QDir(workingFolder).relativeFilePath(absolute) : absolute;
+}
+
+const ResourceFile *ResourceTree::find(const QString &folder, const QString &name) const
+{
+    for (const ValuesFolder &values : folders) {
+        if (values.name != folder)
+            continue;
+        for (const ResourceFile &file : values.files) {
+            if (file.name == name)
+                return &file;
+        }
+    }
+    return nullptr;
 }
 
 std::vector<QString> dimensionNamesOf(const ResourceFile &file)

@@ -28,7 +28,9 @@ struct ResourceFile {
     QString shown;
     // Written by dimenscale-cli generate: an output, never an input.
     bool generated;
-    // Read for hand-written files only: a generated file is the output of a run.
+    // A generated file is the output of a run: its bytes are kept, to be
+    // compared with what the run makes. A hand-written one is read.
+    QByteArray generatedBytes;
     std::shared_ptr<xml::Document> document;
     std::vector<DimensionEntry> entries;
 };
@@ -57,6 +59,11 @@ struct ResourceTree {
     static ResourceTree read(const QString &res, bool shownRelative, bool keepSp);
 
     QString shownPath(const QString &absolute) const;
+    // The file of that name in that folder, or null.
+    const ResourceFile *find(const QString &folder, const QString &name) const;
+
+    // The working folder, taken once: paths are shown relative to it.
+    QString workingFolder;
 };
 
 // The dimension names of a generated file, read again: a file that the run
