@@ -91,10 +91,10 @@ Digits roundedDroppingDigits(Division division, qsizetype dropped)
     return quotient;
 }
 
-QString decimalText(const Digits &scaled, int decimals, bool negative)
+QString decimalText(QByteArrayView scaled, int decimals, bool negative)
 {
     // Leading zeros off; never "-0": a value that rounds to zero has no sign.
-    const qsizetype first = std::find_if(scaled.cbegin(), scaled.cend(), [](char c) { return c != '0'; }) - scaled.cbegin();
+    const qsizetype first = std::find_if(scaled.begin(), scaled.end(), [](char c) { return c != '0'; }) - scaled.begin();
     if (first == scaled.size())
         return QStringLiteral("0");
     qsizetype end = scaled.size();
@@ -127,14 +127,17 @@ std::uint64_t powerOfTen(qsizetype exponent)
 
 // The same result in plain 64-bit arithmetic, for the usual numbers of a few
 // digits; nothing when a step could pass 2^64.
-std::optional<Digits> scaledInSixtyFourBits(const Digits &digits, std::uint64_t width, std::uint64_t baseWidth, qsizetype shift)
+std::optional<QString> scaledInSixtyFourBits(QStringView digitsAndPoint, std::uint64_t width, std::uint64_t baseWidth,
+                                             qsizetype shift, int decimals, bool negative)
 {
     constexpr std::uint64_t most = std::numeric_limits<std::uint64_t>::max();
-    if (digits.size() > 18 || shift > 12 || shift < -13)
+    if (digitsAndPoint.size() > 19 || shift > 12 || shift < -13)
         return std::nullopt;
     std::uint64_t value = 0;
-    for (const char digit : digits)
-        value = value * 10 + std::uint64_t(digit - '0');
+    for (const QChar c : digitsAndPoint) {
+        if (c != u'.')
+            value = value * 10 + std::uint64_t(c.unicode() - u'0');
+    }
     const std::uint64_t up = powerOfTen(shift > 0 ? shift : 0);
     if (value > most / width / up)
         return std::nullopt;
@@ -144,7 +147,13 @@ std::optional<Digits> scaledInSixtyFourBits(const Digits &digits, std::uint64_t 
     const std::uint64_t remainder = numerator % denominator;
     if (2 * remainder > denominator || (2 * remainder == denominator && quotient % 2 == 1))
         ++quotient;
-    return QByteArray::number(quotient);
+    char digits[20];
+    qsizetype start = sizeof digits;
+    do {
+        digits[--start] = char('0' + quotient % 10);
+        quotient /= 10;
+    } while (quotient != 0);
+    return decimalText(QByteArrayView(digits + start, qsizetype(sizeof digits) - start), decimals, negative);
 }
 
 } // namespace
@@ -156,12 +165,12 @@ QString scaledDecimal(QStringView number, int width, int baseWidth, int decimals
         number = number.mid(1);
     const qsizetype point = number.indexOf(u'.');
     const qsizetype fractionDigits = point < 0 ? 0 : number.size() - point - 1;
-    const Digits digits = (point < 0 ? number.toString() : number.toString().remove(point, 1)).toLatin1();
 
     // number * width / baseWidth * 10^decimals = digits * width * 10^shift / baseWidth
     const qsizetype shift = decimals - fractionDigits;
-    if (std::optional<Digits> scaled = scaledInSixtyFourBits(digits, std::uint64_t(width), std::uint64_t(baseWidth), shift))
-        return decimalText(std::move(*scaled), decimals, negative);
+    if (std::optional<QString> text = scaledInSixtyFourBits(number, std::uint64_t(width), std::uint64_t(baseWidth), shift, decimals, negative))
+        return *text;
+    const Digits digits = (point < 0 ? number.toString() : number.toString().remove(point, 1)).toLatin1();
     const Digits product = times(digits, std::uint64_t(width));
     Digits scaled;
     if (shift >= 0) {

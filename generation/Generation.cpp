@@ -112,6 +112,8 @@ struct HeldEntry {
 struct Target {
     QString folder;
     QString name;
+    // The same file at every width: the folder without its smallest width, and the name.
+    QString family;
     int width;
     std::vector<HeldEntry> entries;
     QStringList sources;
@@ -205,8 +207,12 @@ private:
                     definitions.definitions[size_t(chosen)].smallestWidth == width)
                     continue;
                 choices.push_back(&definitions.definitions[size_t(chosen)]);
-                if (choices.back()->entry->scalable)
-                    scaledHere.insert(name);
+            }
+        }
+        if (std::any_of(choices.cbegin(), choices.cend(), [](const Definition *choice) { return !choice->entry->scalable; })) {
+            for (const Definition *choice : choices) {
+                if (choice->entry->scalable)
+                    scaledHere.insert(choice->entry->name);
             }
         }
         // The target of the definitions of a file, for the set they are chosen for.
@@ -222,7 +228,7 @@ private:
                 const QString name = targetName(folder, definition->file->name);
                 target = &targets[folder + u'/' + name];
                 if (target->name.isEmpty())
-                    *target = {folder, name, width, {}, {}};
+                    *target = {folder, name, sets_[size_t(definition->set)].folderName() + u'/' + name, width, {}, {}};
                 target->sources << definition->folder->name + u'/' + definition->file->name;
             }
             target->entries.push_back({definition, valueAt(*definition, width)});
@@ -268,14 +274,44 @@ private:
     QList<int> levels_;
 };
 
-QByteArray bytesOf(const Target &target, const ScalingSettings &settings)
-{
-    xml::Document document = xml::Document::withRootLike(target.entries.front().definition->file->document->documentElement());
-    for (const HeldEntry &held : target.entries)
-        document.appendElementLike(held.definition->entry->element, held.value);
-    document.addCommentAtStart(generatedComment(target.sources, target.width, settings));
-    return document.toBytes();
-}
+// Makes the bytes of the targets. The files of one family hold the same
+// entries at most widths: their document is made once, and only its values
+// change from one width to the next.
+class TargetBytes {
+public:
+    explicit TargetBytes(const ScalingSettings &settings) : settings_(settings) {}
+
+    QByteArray of(const Target &target)
+    {
+        std::vector<const Definition *> entries;
+        for (const HeldEntry &held : target.entries)
+            entries.push_back(held.definition);
+        auto made = made_.find(target.family);
+        if (made == made_.end() || made->second.entries != entries) {
+            Made fresh{entries, xml::Document::withRootLike(target.entries.front().definition->file->document->documentElement()), {}, xml::Node(nullptr)};
+            for (const HeldEntry &held : target.entries)
+                fresh.values.push_back(fresh.document.appendElementLike(held.definition->entry->element, held.value));
+            fresh.comment = fresh.document.addCommentAtStart({});
+            made_.erase(target.family);
+            made = made_.emplace(target.family, std::move(fresh)).first;
+        } else {
+            for (size_t i = 0; i < target.entries.size(); ++i)
+                made->second.values[i].setValue(target.entries[i].value);
+        }
+        made->second.comment.setValue(generatedComment(target.sources, target.width, settings_));
+        return made->second.document.toBytes();
+    }
+
+private:
+    struct Made {
+        std::vector<const Definition *> entries;
+        xml::Document document;
+        std::vector<xml::Node> values;
+        xml::Node comment;
+    };
+    const ScalingSettings &settings_;
+    std::map<QString, Made> made_;
+};
 
 // known: the file there, as the res folder was read, or null.
 GeneratedFile plannedFile(const QString &path, const QString &shown, const QString &realPath, const QString &linkTarget,
@@ -303,6 +339,11 @@ void checkNoResourceTwice(const ResourceTree &output, const std::map<QString, Ta
     for (const ValuesFolder &folder : output.folders) {
         const auto inFolder = targetsIn.find(folder.name);
         if (inFolder == targetsIn.end())
+            continue;
+        const bool anyFileStays = std::any_of(folder.files.cbegin(), folder.files.cend(), [&](const ResourceFile &file) {
+            return targets.count(folder.name + u'/' + file.name) == 0;
+        });
+        if (!anyFileStays)
             continue;
         QHash<QString, const Target *> generatedIn; // dimension name -> the target that holds it
         for (const Target *target : inFolder->second) {
@@ -446,6 +487,7 @@ GenerationPlan planGeneration(const QStringList &sources, const GenerationSettin
         checkNoResourceTwice(output, targets);
         const QString realRes = realPathOf(output.res);
         QStringList handWritten;
+        TargetBytes bytes(settings.scaling);
         for (const auto &[key, target] : targets) {
             const QString path = pathIn(output.res, target.folder, target.name);
             const QString shown = output.shownPath(path);
@@ -455,7 +497,7 @@ GenerationPlan planGeneration(const QStringList &sources, const GenerationSettin
             const bool throughLink = realPath != pathIn(realRes, target.folder, target.name);
             files.addTarget(realPath, shown, throughLink);
             plan.files.push_back(plannedFile(path, shown, realPath, throughLink ? output.shownPath(realPath) : QString(),
-                                             output.find(target.folder, target.name), bytesOf(target, settings.scaling)));
+                                             output.find(target.folder, target.name), bytes.of(target)));
             if (plan.files.back().handWritten && !settings.overwrite)
                 handWritten << shown;
         }
