@@ -28,7 +28,7 @@ dimenscale\\-cli \\- scales the dimension resources of Android apps
 [\\-\\-decimal\\-separator C] \\-f FACTOR \\-o OUTPUT INPUT
 .br
 .B dimenscale\\-cli generate
-[options] BASE...
+[options] RES...
 .SH DESCRIPTION
 ${plain}.SH GENERATE
 ${generate}.SH EXIT STATUS
