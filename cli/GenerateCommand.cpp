@@ -1,15 +1,19 @@
 #include "Commands.h"
 #include "Failure.h"
 #include "Generation.h"
+#include "ProjectSettings.h"
 #include "Terminal.h"
+
+#include <QDir>
+#include <QRegularExpression>
 
 #include <QCommandLineParser>
 
 #include <algorithm>
 #include <optional>
 
-const char *const generationUsage = "generate [--base-width B] [--widths LIST] [--decimals N] [--keep-sp] [--output-res DIR]\n"
-                                    "       [--overwrite] [--check] [--quiet] RES...";
+const char *const generationUsage = "generate [--config FILE] [--base-width B] [--widths LIST] [--decimals N] [--keep-sp]\n"
+                                    "       [--output-res DIR] [--exclude LIST] [--overwrite] [--check] [--quiet] [RES...]";
 
 namespace {
 
@@ -26,6 +30,8 @@ struct Arguments {
     GenerationSettings settings;
     bool check = false;
     bool quiet = false;
+    // The command that makes the same generation, without --check.
+    QStringList command;
 };
 
 int numberIn(const QString &text, int lowest, int highest, const QString &what)
@@ -93,9 +99,16 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine)
     const QCommandLineOption check(QStringLiteral("check"),
                                    QStringLiteral("Write nothing; exit 1 if a file is missing, different or stale."));
     const QCommandLineOption quiet(QStringLiteral("quiet"), QStringLiteral("Print errors only."));
-    parser.addOptions({baseWidth, widths, decimals, keepSp, outputRes, overwrite, check, quiet});
-    parser.addPositionalArgument(QStringLiteral("RES"), QStringLiteral("res folders, or res/values[-qualifiers]/NAME.xml files."),
-                                 QStringLiteral("RES..."));
+    const QCommandLineOption config(QStringLiteral("config"),
+                                    QStringLiteral("The settings file (default: dimenscale.toml in this folder or the nearest above)."),
+                                    QStringLiteral("FILE"));
+    const QCommandLineOption exclude(QStringLiteral("exclude"),
+                                     QStringLiteral("Dimensions never scaled: names and globs, comma-separated (divider_*,fab_size)."),
+                                     QStringLiteral("LIST"));
+    parser.addOptions({config, baseWidth, widths, decimals, keepSp, outputRes, exclude, overwrite, check, quiet});
+    parser.addPositionalArgument(QStringLiteral("RES"),
+                                 QStringLiteral("res folders, or res/values[-qualifiers]/NAME.xml files (default: res in the settings)."),
+                                 QStringLiteral("[RES...]"));
     const QCommandLineOption help = parser.addHelpOption();
 
     if (!parser.parse(commandLine))
@@ -104,29 +117,48 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine)
         showHelp(parser, generationUsage);
         return std::nullopt;
     }
-    if (parser.positionalArguments().isEmpty())
-        throw UsageError(QStringLiteral("give at least one RES folder"));
+
+    // The project's settings, which the options override.
+    std::optional<QString> settingsFile = parser.isSet(config) ? std::optional(parser.value(config)) : findSettingsFile(QDir::currentPath());
+    const ProjectSettings project = settingsFile ? readSettings(*settingsFile) : ProjectSettings{};
+    const auto shownPath = [](const QString &path) { return QDir::current().relativeFilePath(path); };
 
     Arguments arguments;
     arguments.sources = parser.positionalArguments();
-    arguments.settings.scaling = {numberIn(parser.value(baseWidth), 1, largestWidth, QStringLiteral("the base width")),
-                                  numberIn(parser.value(decimals), 0, mostDecimals, QStringLiteral("the number of decimals")),
-                                  parser.isSet(keepSp)};
-    arguments.settings.widths = widthsIn(parser.value(widths));
-    arguments.settings.outputRes = parser.value(outputRes);
+    if (arguments.sources.isEmpty())
+        std::transform(project.res.cbegin(), project.res.cend(), std::back_inserter(arguments.sources), shownPath);
+    if (arguments.sources.isEmpty())
+        throw UsageError(settingsFile ? QStringLiteral("give at least one RES folder, here or as res = [...] in %1").arg(project.file)
+                                      : QStringLiteral("give at least one RES folder, or a dimenscale.toml with res = [...]"));
+    ScalingSettings &scaling = arguments.settings.scaling;
+    scaling.baseWidth = parser.isSet(baseWidth) ? numberIn(parser.value(baseWidth), 1, largestWidth, QStringLiteral("the base width"))
+                                                : project.baseWidth.value_or(defaultBaseWidth);
+    scaling.decimals = parser.isSet(decimals) ? numberIn(parser.value(decimals), 0, mostDecimals, QStringLiteral("the number of decimals"))
+                                              : project.decimals.value_or(defaultDecimals);
+    scaling.keepSp = parser.isSet(keepSp) || project.keepSp.value_or(false);
+    arguments.settings.widths = parser.isSet(widths) ? widthsIn(parser.value(widths)) : project.widths.value_or(defaultSmallestWidths());
+    arguments.settings.outputRes = parser.isSet(outputRes) ? parser.value(outputRes)
+                                                           : project.outputRes ? shownPath(*project.outputRes) : QString();
+    arguments.settings.exclude = parser.isSet(exclude) ? parser.value(exclude).split(u',', Qt::SkipEmptyParts) : project.exclude;
     arguments.settings.overwrite = parser.isSet(overwrite);
     arguments.check = parser.isSet(check);
     arguments.quiet = parser.isSet(quiet);
+    arguments.command = commandLine.mid(1);
+    arguments.command.removeAll(QStringLiteral("--check"));
     return arguments;
 }
 
 bool isControl(char16_t u) { return u < 0x20 || (u >= 0x7f && u <= 0x9f); }
 
-// The path as a shell word that names the very file: in '...' as a rule, in
+// The path as a shell word that names the very file: as it stands when it
+// holds nothing the shell reads, in '...' as a rule, in
 // $'...' with the bytes of its control characters escaped where it has any,
 // so that the word holds no control character itself.
 QString shellQuoted(const QString &path)
 {
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_./,:=+@%-]+$"));
+    if (plain.match(path).hasMatch())
+        return path;
     if (std::none_of(path.cbegin(), path.cend(), [](QChar c) { return isControl(c.unicode()); }))
         return u'\'' + QString(path).replace(u'\'', QStringLiteral("'\\''")) + u'\'';
     QString quoted = QStringLiteral("$'");
@@ -143,8 +175,12 @@ QString shellQuoted(const QString &path)
     return quoted + u'\'';
 }
 
+QString counted(qsizetype count, const char *what) { return QStringLiteral("%1 %2%3").arg(count).arg(QString::fromLatin1(what)).arg(count == 1 ? "" : "s"); }
+
 void reportNotes(const GenerationPlan &plan, bool quiet)
 {
+    for (const QString &exclusion : plan.unmatchedExclusions)
+        printError(QStringLiteral("note: exclude '%1' matches no dimension").arg(exclusion));
     if (quiet)
         return;
     if (!plan.alsoRead.isEmpty())
@@ -166,27 +202,42 @@ QString shown(const GeneratedFile &file)
     return file.linkTarget.isEmpty() ? file.path : QStringLiteral("%1 (through a link to %2)").arg(file.path, file.linkTarget);
 }
 
-int check(const GenerationPlan &plan, bool quiet)
+QString staleCount(const GenerationPlan &plan)
 {
-    int outOfDate = 0;
+    return plan.stale.isEmpty() ? QString() : QStringLiteral(", %1 stale").arg(plan.stale.size());
+}
+
+int check(const GenerationPlan &plan, const Arguments &arguments)
+{
+    qsizetype outOfDate = 0;
     for (const GeneratedFile &file : plan.files) {
         if (file.state == GeneratedFile::State::unchanged)
             continue;
         ++outOfDate;
-        printError(QStringLiteral("%1: %2").arg(file.state == GeneratedFile::State::missing ? u"missing" : u"different", shown(file)));
+        const bool missing = file.state == GeneratedFile::State::missing;
+        printError(QStringLiteral("%1: %2%3").arg(missing ? u"missing" : u"different", shown(file),
+                                                  file.differences.isEmpty() ? QString() : QStringLiteral(": ") + file.differences.join(QStringLiteral("; "))));
     }
     reportStale(plan);
     if (outOfDate == 0 && plan.stale.isEmpty()) {
-        if (!quiet)
-            printLine(QStringLiteral("%1 files up to date").arg(plan.files.size()));
+        if (!arguments.quiet)
+            printLine(QStringLiteral("%1 up to date").arg(counted(qsizetype(plan.files.size()), "file")));
         return success;
     }
+    QStringList command{QStringLiteral("dimenscale-cli"), QStringLiteral("generate")};
+    for (const QString &argument : arguments.command)
+        command << shellQuoted(argument);
+    printError(QStringLiteral("%1 of %2 out of date%3; %4")
+                   .arg(outOfDate)
+                   .arg(counted(qsizetype(plan.files.size()), "file"), staleCount(plan),
+                        outOfDate == 0 ? QStringLiteral("remove the stale ones")
+                                       : QStringLiteral("bring them up to date with: %1").arg(command.join(u' '))));
     return failed;
 }
 
 int generate(const GenerationPlan &plan, bool quiet)
 {
-    int written = 0;
+    qsizetype written = 0;
     writeGeneration(plan, [&](const GeneratedFile &file, bool wasWritten) {
         written += wasWritten ? 1 : 0;
         if (!quiet)
@@ -194,7 +245,11 @@ int generate(const GenerationPlan &plan, bool quiet)
     });
     reportStale(plan);
     if (!quiet)
-        printLine(QStringLiteral("%1 files: %2 written, %3 unchanged").arg(plan.files.size()).arg(written).arg(plan.files.size() - written));
+        printLine(QStringLiteral("%1: %2 written, %3 unchanged%4")
+                      .arg(counted(qsizetype(plan.files.size()), "file"))
+                      .arg(written)
+                      .arg(qsizetype(plan.files.size()) - written)
+                      .arg(staleCount(plan)));
     return success;
 }
 
@@ -202,13 +257,13 @@ int generate(const GenerationPlan &plan, bool quiet)
 
 int runGeneration(const QStringList &commandLine)
 {
-    const std::optional<Arguments> arguments = parseArguments(commandLine);
-    if (!arguments)
-        return success;
     try {
+        const std::optional<Arguments> arguments = parseArguments(commandLine);
+        if (!arguments)
+            return success;
         const GenerationPlan plan = planGeneration(arguments->sources, arguments->settings);
         reportNotes(plan, arguments->quiet);
-        return arguments->check ? check(plan, arguments->quiet) : generate(plan, arguments->quiet);
+        return arguments->check ? check(plan, *arguments) : generate(plan, arguments->quiet);
     } catch (const UsageError &) {
         throw;
     } catch (const Failure &failure) {

@@ -3,6 +3,7 @@
 #include "ExactScaling.h"
 #include "ExistingFile.h"
 #include "Failure.h"
+#include "FileDifferences.h"
 #include "FileSave.h"
 #include "GeneratedMarker.h"
 #include "Qualifiers.h"
@@ -135,8 +136,11 @@ public:
     ResPlanner(const ResourceTree &tree, const ResourceTree &output, const GenerationSettings &settings)
         : tree_(tree), output_(output), settings_(settings)
     {
+        collectExclusions();
         collectDefinitions();
     }
+
+    const QStringList &unmatchedExclusions() const { return unmatchedExclusions_; }
 
     std::map<QString, Target> targets() const
     {
@@ -150,6 +154,36 @@ public:
     }
 
 private:
+    // Excluded by the settings, or marked in any file: the name is left out of
+    // every generated file, so the app's own values apply at every width.
+    bool excluded(const QString &name) const { return excludedNames_.contains(name); }
+
+    void collectExclusions()
+    {
+        std::vector<QRegularExpression> patterns;
+        for (const QString &pattern : settings_.exclude)
+            patterns.emplace_back(QRegularExpression::wildcardToRegularExpression(pattern));
+        std::vector<bool> matched(patterns.size(), false);
+        for (const ValuesFolder &folder : tree_.folders) {
+            for (const ResourceFile &file : folder.files) {
+                for (const DimensionEntry &entry : file.entries) {
+                    if (entry.kept)
+                        excludedNames_.insert(entry.name);
+                    for (size_t i = 0; i < patterns.size(); ++i) {
+                        if (patterns[i].match(entry.name).hasMatch()) {
+                            excludedNames_.insert(entry.name);
+                            matched[i] = true;
+                        }
+                    }
+                }
+            }
+        }
+        for (size_t i = 0; i < patterns.size(); ++i) {
+            if (!matched[i])
+                unmatchedExclusions_ << settings_.exclude[qsizetype(i)];
+        }
+    }
+
     void collectDefinitions()
     {
         int order = 0;
@@ -166,6 +200,8 @@ private:
                 if (file.generated)
                     continue;
                 for (const DimensionEntry &entry : file.entries) {
+                    if (excluded(entry.name))
+                        continue;
                     Definitions &definitions = definitions_[entry.name];
                     // A name defined twice in one folder is the app's own fault; the first counts.
                     if (!definitions.definitions.empty() && definitions.definitions.back().folder == &folder)
@@ -269,6 +305,8 @@ private:
     const ResourceTree &tree_;
     const ResourceTree &output_;
     const GenerationSettings &settings_;
+    QSet<QString> excludedNames_;
+    QStringList unmatchedExclusions_;
     std::map<QString, Definitions> definitions_;
     std::vector<Qualifiers> sets_;
     QList<int> levels_;
@@ -325,7 +363,10 @@ GeneratedFile plannedFile(const QString &path, const QString &shown, const QStri
     const GeneratedFile::State state = !now ? GeneratedFile::State::missing
                                        : *now == bytes ? GeneratedFile::State::unchanged
                                                        : GeneratedFile::State::different;
-    return {shown, realPath, linkTarget, std::move(bytes), state, now && !isGeneratedFile(*now)};
+    const bool handWritten = now && !isGeneratedFile(*now);
+    // A few differences are enough to say what to do.
+    QStringList differences = state == GeneratedFile::State::different && !handWritten ? differencesBetween(*now, bytes, 3) : QStringList();
+    return {shown, realPath, linkTarget, std::move(bytes), state, handWritten, std::move(differences)};
 }
 
 // A folder the run writes to must not define a resource twice: Android's
@@ -452,6 +493,7 @@ GenerationPlan planGeneration(const QStringList &sources, const GenerationSettin
     GenerationPlan plan;
     plan.overwrite = settings.overwrite;
     FilesOfTheRun files;
+    bool first = true;
     for (const ResSource &source : resSourcesOf(sources)) {
         if (!QFileInfo(source.res).isDir())
             throw Failure(QStringLiteral("Cannot read \"%1\": it is not a folder").arg(QDir::current().relativeFilePath(source.res)));
@@ -484,6 +526,11 @@ GenerationPlan planGeneration(const QStringList &sources, const GenerationSettin
         // The targets point into the planner's definitions.
         const ResPlanner planner(tree, output, settings);
         const std::map<QString, Target> targets = planner.targets();
+        // Unmatched in every res folder read.
+        if (first)
+            plan.unmatchedExclusions = planner.unmatchedExclusions();
+        plan.unmatchedExclusions.removeIf([&](const QString &exclusion) { return !planner.unmatchedExclusions().contains(exclusion); });
+        first = false;
         checkNoResourceTwice(output, targets);
         const QString realRes = realPathOf(output.res);
         QStringList handWritten;

@@ -23,6 +23,8 @@ struct GeneratedFile {
     State state;
     // The file there now was written by a person (replaced with --overwrite only).
     bool handWritten;
+    // For a different file, what differs, in words (see differencesBetween()).
+    QStringList differences;
 };
 
 struct GenerationPlan {
@@ -35,6 +37,9 @@ struct GenerationPlan {
     // The bases read beyond the files given, so that none of their
     // overrides is hidden.
     QStringList alsoRead;
+    // Exclusions that match no dimension of any file read: a typo, or a
+    // dimension gone.
+    QStringList unmatchedExclusions;
     bool overwrite = false;
 };
 

@@ -31,4 +31,6 @@ struct GenerationSettings {
     QString outputRes;
     // Replace hand-written smallest-width files instead of taking them as tiers.
     bool overwrite = false;
+    // Names and globs (divider_*) of dimensions that are never scaled.
+    QStringList exclude;
 };

@@ -37,7 +37,8 @@ std::vector<DimensionEntry> entriesOf(const xml::Document &document, const QStri
         try {
             const QString value = child.value().value_or(QString());
             std::optional<ScalableDimension> scalable = value.isEmpty() ? std::nullopt : scalableDimension(value, keepSp);
-            entries.push_back({name, value, std::move(scalable), child.line(), child});
+            const bool kept = child.attribute(keepMarkName, toolsNamespace) == QLatin1String(keepMarkValue);
+            entries.push_back({name, value, std::move(scalable), child.line(), child, kept});
         } catch (const Failure &failure) {
             throw Failure(QStringLiteral("%1:%2: %3 \"%4\": %5").arg(shown).arg(child.line()).arg(child.name(), name, failure.message()));
         }

@@ -19,7 +19,15 @@ struct DimensionEntry {
     std::optional<ScalableDimension> scalable;
     long line;
     xml::Node element;
+    // Marked tools:dimenscale="keep": never scaled.
+    bool kept;
 };
+
+// The mark that keeps a dimension from being scaled, an attribute that
+// Android's compiler passes over: <dimen name="hairline" tools:dimenscale="keep">.
+constexpr const char *toolsNamespace = "http://schemas.android.com/tools";
+constexpr const char *keepMarkName = "dimenscale";
+constexpr const char *keepMarkValue = "keep";
 
 struct ResourceFile {
     QString name;

@@ -138,16 +138,26 @@ TEST(Generate, ReportsStaleWidthsAndWhatACheckFinds)
     CliRun run = project.generate(QStringList{QStringLiteral("--quiet")} + widths("360,600"));
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.standardError, QStringLiteral("dimenscale-cli: stale: res/values-sw720dp/dimens.xml is generated, but no "
-                                                "longer made by this run; remove it with: rm -- 'res/values-sw720dp/dimens.xml'\n"));
+                                                "longer made by this run; remove it with: rm -- res/values-sw720dp/dimens.xml\n"));
     EXPECT_TRUE(project.exists(QStringLiteral("res/values-sw720dp/dimens.xml")));
 
     project.write(QStringLiteral("res/values-sw600dp/dimens.xml"), project.read(QStringLiteral("res/values-sw600dp/dimens.xml")).replace("26.67", "27"));
     run = project.generate(QStringList{QStringLiteral("--check")} + widths("360,600,800"));
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.standardError, QStringLiteral("dimenscale-cli: different: res/values-sw600dp/dimens.xml\n"
+    EXPECT_EQ(run.standardError, QStringLiteral("dimenscale-cli: different: res/values-sw600dp/dimens.xml: margin: has 27dp, want 26.67dp\n"
                                                 "dimenscale-cli: missing: res/values-sw800dp/dimens.xml\n"
                                                 "dimenscale-cli: stale: res/values-sw720dp/dimens.xml is generated, but no "
-                                                "longer made by this run; remove it with: rm -- 'res/values-sw720dp/dimens.xml'\n"));
+                                                "longer made by this run; remove it with: rm -- res/values-sw720dp/dimens.xml\n"
+                                                "dimenscale-cli: 2 of 3 files out of date, 1 stale; bring them up to date with: "
+                                                "dimenscale-cli generate --widths 360,600,800 res/values/dimens.xml\n"));
+
+    // Made with other options: the comment says which.
+    run = project.generate(QStringList{QStringLiteral("--check"), QStringLiteral("--decimals"), QStringLiteral("1")} + widths("360"));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.standardError.startsWith(QStringLiteral(
+        "dimenscale-cli: different: res/values-sw360dp/dimens.xml: made with base width 360dp, 2 decimals, sp scaled; now base "
+        "width 360dp, 1 decimal, sp scaled\n")))
+        << run.standardError.toStdString();
     EXPECT_FALSE(project.exists(QStringLiteral("res/values-sw800dp")));
 }
 
@@ -224,7 +234,7 @@ TEST(Generate, TwoBasesNeverMakeTheSameFileButOneBaseMayBeNamedTwice)
     run = project.generate({QStringLiteral("--widths"), QStringLiteral("600"), theBase, QStringLiteral("res/../res/values/dimens.xml"),
                             project.path(theBase)});
     EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
-    EXPECT_EQ(run.standardOutput, QStringLiteral("wrote res/values-sw600dp/dimens.xml\n1 files: 1 written, 0 unchanged\n"));
+    EXPECT_EQ(run.standardOutput, QStringLiteral("wrote res/values-sw600dp/dimens.xml\n1 file: 1 written, 0 unchanged\n"));
 }
 
 // Two names of one file, through a link, are found before anything is
@@ -255,7 +265,7 @@ TEST(Generate, PlansOnRealPaths)
     run = sharedFolder.generate(widths("600"));
     EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
     EXPECT_EQ(run.standardOutput, QStringLiteral("wrote res/values-sw600dp/dimens.xml (through a link to shared/dimens.xml)\n"
-                                                 "1 files: 1 written, 0 unchanged\n"));
+                                                 "1 file: 1 written, 0 unchanged\n"));
     EXPECT_TRUE(QFileInfo(sharedFolder.path(QStringLiteral("res/values-sw600dp"))).isSymLink());
     EXPECT_EQ(sharedFolder.read(QStringLiteral("shared/dimens.xml")).toStdString(), generated600);
 }
@@ -288,7 +298,9 @@ TEST(Generate, ReadsRegularFilesOnly)
                 EXPECT_EQ(run.standardError,
                           QStringLiteral("dimenscale-cli: note: %1 is not a regular file, so it was not read\n"
                                          "dimenscale-cli: missing: res/values-sw360dp/dimens.xml\n"
-                                         "dimenscale-cli: missing: res/values-sw600dp/dimens.xml\n")
+                                         "dimenscale-cli: missing: res/values-sw600dp/dimens.xml\n"
+                                         "dimenscale-cli: 2 of 2 files out of date; bring them up to date with: "
+                                         "dimenscale-cli generate --widths 360,600 res/values/dimens.xml\n")
                               .arg(QString::fromLatin1(c.target)));
         }
     }
@@ -310,9 +322,9 @@ TEST(Generate, RecognisesItsOwnFilesAfterADocumentTypeAndInCrLf)
     project.write(QStringLiteral("res/values-sw600dp/dimens.xml"), crlf.replace("\n", "\r\n"));
     CliRun run = project.generate(widths("600"));
     EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
-    EXPECT_EQ(run.standardOutput, QStringLiteral("unchanged res/values-sw600dp/dimens.xml\n1 files: 0 written, 1 unchanged\n"));
+    EXPECT_EQ(run.standardOutput, QStringLiteral("unchanged res/values-sw600dp/dimens.xml\n1 file: 0 written, 1 unchanged, 1 stale\n"));
     EXPECT_EQ(run.standardError, QStringLiteral("dimenscale-cli: stale: res/values-sw720dp/dimens.xml is generated, but no longer "
-                                                "made by this run; remove it with: rm -- 'res/values-sw720dp/dimens.xml'\n"));
+                                                "made by this run; remove it with: rm -- res/values-sw720dp/dimens.xml\n"));
 
     project.write(theBase, project.read(theBase).replace("16dp", "18dp"));
     run = project.generate(QStringList{QStringLiteral("--quiet")} + widths("600,720"));
@@ -362,7 +374,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {QStringLiteral("BASE")}, 1,
                     "dimenscale-cli: app/res/values/dimens.xml:4: Opening and ending tag mismatch: dimen line 3 and resources\n"},
         MessageCase{"control characters of paths", "a\rb", base, nullptr, {QStringLiteral("--widths"), QStringLiteral("600"), QStringLiteral("--check"), QStringLiteral("BASE")}, 1,
-                    "dimenscale-cli: missing: a\\x0db/res/values-sw600dp/dimens.xml\n"},
+                    "dimenscale-cli: missing: a\\x0db/res/values-sw600dp/dimens.xml\n"
+                    "dimenscale-cli: 1 of 1 file out of date; bring them up to date with: dimenscale-cli generate --widths 600 "
+                    "$'a\\x0db/res/values/dimens.xml'\n"},
         MessageCase{"a stale file under a name with control characters", "a'\x01", base, "a'\x01/res/values-sw720dp",
                     {QStringLiteral("--widths"), QStringLiteral("600"), QStringLiteral("--quiet"), QStringLiteral("BASE")}, 0,
                     "dimenscale-cli: stale: a'\\x01/res/values-sw720dp/dimens.xml is generated, but no longer made by this run; "
@@ -374,8 +388,9 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"output res inside a values folder", "app", base, nullptr,
                     {QStringLiteral("--output-res"), QStringLiteral("app/res/values/"), QStringLiteral("BASE")}, 2,
                     "dimenscale-cli: --output-res app/res/values/ is a values folder, and Android reads no values folders inside "
-                    "one: name the res folder that holds it\nUsage: dimenscale-cli generate [--base-width B] [--widths LIST] "
-                    "[--decimals N] [--keep-sp] [--output-res DIR]\n       [--overwrite] [--check] [--quiet] RES...\n"
+                    "one: name the res folder that holds it\nUsage: dimenscale-cli generate [--config FILE] [--base-width B] "
+                    "[--widths LIST] [--decimals N] [--keep-sp]\n       [--output-res DIR] [--exclude LIST] [--overwrite] [--check] "
+                    "[--quiet] [RES...]\n"
                     "Try 'dimenscale-cli generate --help' for more.\n"}));
 
 TEST(Generate, RefusesANameThatIsNotUtf8)
@@ -393,7 +408,7 @@ TEST(Generate, TakesARelativeBaseFromAnyFolder)
     const CliRun run = runCli({QStringLiteral("generate"), QStringLiteral("--widths"), QStringLiteral("600"), QStringLiteral("dimens.xml")},
                               project.path(QStringLiteral("res/values")));
     EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
-    EXPECT_EQ(run.standardOutput, QStringLiteral("wrote ../values-sw600dp/dimens.xml\n1 files: 1 written, 0 unchanged\n"));
+    EXPECT_EQ(run.standardOutput, QStringLiteral("wrote ../values-sw600dp/dimens.xml\n1 file: 1 written, 0 unchanged\n"));
     EXPECT_EQ(project.read(QStringLiteral("res/values-sw600dp/dimens.xml")).toStdString(), generated600);
 }
 

@@ -42,6 +42,16 @@ std::optional<QString> Node::attribute(const char *name) const
     return QString::fromUtf8(reinterpret_cast<const char *>(value.get()));
 }
 
+std::optional<QString> Node::attribute(const char *name, const char *namespaceUri) const
+{
+    const AllocationWatch allocations;
+    const std::unique_ptr<xmlChar, decltype(xmlFree)> value(xmlGetNsProp(node_, BAD_CAST name, BAD_CAST namespaceUri), xmlFree);
+    allocations.throwIfAllocationFailed();
+    if (!value)
+        return std::nullopt;
+    return QString::fromUtf8(reinterpret_cast<const char *>(value.get()));
+}
+
 long Node::line() const { return xmlGetLineNo(node_); }
 
 bool Node::isCommentOrProcessingInstruction() const

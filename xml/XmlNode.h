@@ -20,6 +20,8 @@ public:
     QString name() const;
     // The value of an element's attribute without a namespace, or nothing.
     std::optional<QString> attribute(const char *name) const;
+    // The value of an element's attribute in the namespace namespaceUri, or nothing.
+    std::optional<QString> attribute(const char *name, const char *namespaceUri) const;
     // The line of the file the node was read from.
     long line() const;
 

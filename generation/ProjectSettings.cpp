@@ -1,0 +1,159 @@
+#include "ProjectSettings.h"
+
+#include "ExistingFile.h"
+#include "Failure.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <toml++/toml.h>
+
+namespace {
+
+class SettingsReader {
+public:
+    SettingsReader(QString shown, QString folder) : shown_(std::move(shown)), folder_(std::move(folder)) {}
+
+    [[noreturn]] void fail(const toml::node &node, const QString &problem) const { fail(node.source().begin.line, problem); }
+    [[noreturn]] void fail(long line, const QString &problem) const
+    {
+        throw Failure(QStringLiteral("%1:%2: %3").arg(shown_).arg(line).arg(problem));
+    }
+
+    int number(const toml::node &node, const char *key, int lowest, int highest) const
+    {
+        const std::optional<std::int64_t> value = node.value_exact<std::int64_t>();
+        if (!value || *value < lowest || *value > highest)
+            fail(node, QStringLiteral("%1 must be a whole number from %2 to %3").arg(QString::fromLatin1(key)).arg(lowest).arg(highest));
+        return int(*value);
+    }
+
+    QString text(const toml::node &node, const char *key) const
+    {
+        const std::optional<std::string> value = node.value_exact<std::string>();
+        if (!value || value->empty())
+            fail(node, QStringLiteral("%1 must be a text").arg(QString::fromLatin1(key)));
+        return QString::fromStdString(*value);
+    }
+
+    QStringList texts(const toml::node &node, const char *key) const
+    {
+        const toml::array *array = node.as_array();
+        if (array == nullptr)
+            fail(node, QStringLiteral("%1 must be a list of texts, as [\"a\", \"b\"]").arg(QString::fromLatin1(key)));
+        QStringList texts;
+        for (const toml::node &element : *array)
+            texts << text(element, key);
+        return texts;
+    }
+
+    QList<int> widths(const toml::node &node) const
+    {
+        const toml::array *array = node.as_array();
+        if (array == nullptr || array->empty())
+            fail(node, QStringLiteral("widths must be a list of whole numbers, as [360, 600]"));
+        QList<int> widths;
+        for (const toml::node &element : *array) {
+            const int width = number(element, "a width", 1, largestWidth);
+            if (widths.contains(width))
+                fail(element, QStringLiteral("the width %1 is in the list twice").arg(width));
+            widths << width;
+        }
+        return widths;
+    }
+
+    // The folders a path with * ? or [...] in its parts matches, relative to the file's folder.
+    QStringList folders(const toml::node &node, const QString &pattern) const
+    {
+        QStringList matches{QDir::cleanPath(QFileInfo(pattern).isAbsolute() ? QStringLiteral("/") : folder_)};
+        for (const QString &part : QDir::cleanPath(pattern).split(u'/', Qt::SkipEmptyParts)) {
+            QStringList next;
+            for (const QString &match : matches) {
+                if (!part.contains(QRegularExpression(QStringLiteral("[*?\\[]")))) {
+                    next << match + u'/' + part;
+                    continue;
+                }
+                for (const QString &name : QDir(match).entryList({part}, QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+                    next << match + u'/' + name;
+            }
+            matches = next;
+        }
+        matches.erase(std::remove_if(matches.begin(), matches.end(), [](const QString &path) { return !QFileInfo(path).isDir(); }),
+                      matches.end());
+        if (matches.isEmpty())
+            fail(node, QStringLiteral("res \"%1\" matches no folder").arg(pattern));
+        return matches;
+    }
+
+    QString path(const QString &relative) const { return QDir::cleanPath(QDir(folder_).absoluteFilePath(relative)); }
+
+private:
+    QString shown_;
+    QString folder_;
+};
+
+} // namespace
+
+std::optional<QString> findSettingsFile(const QString &folder)
+{
+    for (QDir dir(QFileInfo(folder).absoluteFilePath());; ) {
+        if (QFileInfo(dir.filePath(QString::fromLatin1(settingsFileName))).isFile())
+            return dir.filePath(QString::fromLatin1(settingsFileName));
+        if (!dir.cdUp())
+            return std::nullopt;
+    }
+}
+
+ProjectSettings readSettings(const QString &file)
+{
+    const QString shown = QDir::current().relativeFilePath(file);
+    const std::optional<QByteArray> content = existingContent(file, shown);
+    if (!content)
+        throw Failure(QStringLiteral("Cannot read \"%1\": it does not exist").arg(shown));
+    const SettingsReader reader(shown, QFileInfo(file).absolutePath());
+    toml::table table;
+    try {
+        table = toml::parse(std::string_view(content->constData(), size_t(content->size())), shown.toStdString());
+    } catch (const toml::parse_error &error) {
+        reader.fail(long(error.source().begin.line), QString::fromUtf8(error.description().data(), qsizetype(error.description().size())));
+    }
+
+    ProjectSettings settings;
+    settings.file = shown;
+    for (const auto &[key, node] : table) {
+        if (key.str() != "generate")
+            reader.fail(node, QStringLiteral("unknown table or key '%1'; the settings stand in [generate]").arg(QString::fromStdString(std::string(key.str()))));
+    }
+    const toml::node *generate = table.get("generate");
+    if (generate == nullptr)
+        return settings;
+    if (!generate->is_table())
+        reader.fail(*generate, QStringLiteral("generate must be a table: [generate]"));
+    for (const auto &[key, node] : *generate->as_table()) {
+        const std::string name(key.str());
+        if (name == "res") {
+            for (const QString &pattern : reader.texts(node, "res"))
+                settings.res << reader.folders(node, pattern);
+        } else if (name == "widths") {
+            settings.widths = reader.widths(node);
+        } else if (name == "base-width") {
+            settings.baseWidth = reader.number(node, "base-width", 1, largestWidth);
+        } else if (name == "decimals") {
+            settings.decimals = reader.number(node, "decimals", 0, mostDecimals);
+        } else if (name == "keep-sp") {
+            if (!node.is_boolean())
+                reader.fail(node, QStringLiteral("keep-sp must be true or false"));
+            settings.keepSp = node.value_exact<bool>();
+        } else if (name == "output-res") {
+            settings.outputRes = reader.path(reader.text(node, "output-res"));
+        } else if (name == "exclude") {
+            settings.exclude = reader.texts(node, "exclude");
+        } else {
+            reader.fail(node, QStringLiteral("unknown key '%1'; the keys are res, widths, base-width, decimals, keep-sp, "
+                                             "output-res and exclude")
+                                  .arg(QString::fromStdString(name)));
+        }
+    }
+    return settings;
+}

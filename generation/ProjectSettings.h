@@ -1,0 +1,47 @@
+#pragma once
+
+#include "GenerationSettings.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The settings of a project's generation, kept in dimenscale.toml at its
+// root so that a team and its CI run the same generation:
+//
+//   [generate]
+//   res = ["app/src/main/res", "feature/*/src/main/res"]
+//   widths = [320, 360, 411, 600, 720]
+//   base-width = 360
+//   decimals = 2
+//   keep-sp = false
+//   output-res = "build/generated/res"
+//   exclude = ["divider_*", "nav_drawer_max_screen_size"]
+//
+// The keys are the names of the command line's options; every key may be
+// left out. Paths are relative to the file's folder.
+struct ProjectSettings {
+    // The file, as shown to the user.
+    QString file;
+    // The res folders, globs expanded, absolute.
+    QStringList res;
+    std::optional<QList<int>> widths;
+    std::optional<int> baseWidth;
+    std::optional<int> decimals;
+    std::optional<bool> keepSp;
+    std::optional<QString> outputRes;
+    QStringList exclude;
+};
+
+constexpr const char *settingsFileName = "dimenscale.toml";
+
+// The dimenscale.toml of folder or of the nearest folder above it, as
+// editors find .editorconfig; nothing when there is none.
+std::optional<QString> findSettingsFile(const QString &folder);
+
+// Reads a settings file. Throws Failure as "FILE:LINE: what is wrong" for a
+// file that is not TOML, an unknown key or table (so that a typo cannot
+// silently change nothing), a value of the wrong kind or out of range, and
+// a res glob that matches no folder.
+ProjectSettings readSettings(const QString &file);
