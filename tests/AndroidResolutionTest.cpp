@@ -31,8 +31,11 @@ Definitions definitionsIn(const QString &res)
     for (const QString &folder : QDir(res).entryList({QStringLiteral("values*")}, QDir::Dirs)) {
         definitions[folder];
         for (const QString &file : QDir(res + u'/' + folder).entryList({QStringLiteral("*.xml")}, QDir::Files)) {
-            for (const auto &match : entry.globalMatch(QString::fromUtf8(readFile(res + u'/' + folder + u'/' + file))))
-                definitions[folder][match.captured(2)] = match.captured(3).trimmed();
+            for (const auto &match : entry.globalMatch(QString::fromUtf8(readFile(res + u'/' + folder + u'/' + file)))) {
+                // A value marked to be kept is never scaled.
+                const QString kept = match.captured(0).contains(u"tools:dimenscale") ? QStringLiteral("kept ") : QString();
+                definitions[folder][match.captured(2)] = kept + match.captured(3).trimmed();
+            }
         }
     }
     return definitions;
@@ -169,7 +172,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {"values-v21/dimens.xml", "<dimen name='a'>18dp</dimen><dimen name='c'>@dimen/b</dimen>"},
                   {"values-de/dimens.xml", "<dimen name='d'>12sp</dimen>"},
                   {"values-land/overrides.xml", "<dimen name='d'>20sp</dimen>"},
-                  {"values/strings.xml", "<string name='s'>16dp</string>"}}},
+                  {"values/strings.xml", "<string name='s'>16dp</string>"},
+                  {"values/kept.xml", "<dimen xmlns:tools='http://schemas.android.com/tools' name='k' tools:dimenscale='keep'>5dp</dimen>"},
+                  {"values-land/kept.xml", "<dimen name='k2'>7dp</dimen><dimen xmlns:tools='http://schemas.android.com/tools' "
+                                           "name='k' tools:dimenscale='keep'>6dp</dimen>"}}},
         TreeCase{"hand-written tablet files",
                  {{"values/dimens.xml", "<dimen name='popup'>180dp</dimen><dimen name='margin'>16dp</dimen><dimen name='gap'>8dp</dimen>"},
                   {"values-land/dimens.xml", "<dimen name='popup'>200dp</dimen><dimen name='gap'>12dp</dimen>"},

@@ -393,6 +393,38 @@ INSTANTIATE_TEST_SUITE_P(
                     "[--quiet] [RES...]\n"
                     "Try 'dimenscale-cli generate --help' for more.\n"}));
 
+// dimenscale.toml holds the run, found from a folder below it; the command
+// line overrides it, and --check checks exactly what a run would write.
+TEST(Generate, RunsWhatTheProjectSettingsSay)
+{
+    const Project project;
+    project.write(theBase, QByteArray(base).replace("<dimen name=\"text\">", "<dimen name=\"text\" tools:dimenscale=\"keep\">"));
+    project.write(QStringLiteral("dimenscale.toml"),
+                  "[generate]\nres = [\"res\"]\nwidths = [600]\nexclude = [\"legacy\", \"nothing_*\"]\n");
+    CliRun run = runCli({QStringLiteral("generate")}, project.path(QStringLiteral("res/values")));
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_EQ(run.standardError, QStringLiteral("dimenscale-cli: note: exclude 'nothing_*' matches no dimension\n"));
+    EXPECT_EQ(run.standardOutput, QStringLiteral("wrote ../values-sw600dp/dimens.xml\n1 file: 1 written, 0 unchanged\n"));
+    const QByteArray generated = project.read(QStringLiteral("res/values-sw600dp/dimens.xml"));
+    EXPECT_EQ(generated.mid(generated.indexOf("-->")).toStdString(),
+              "-->\n<resources xmlns:tools=\"http://schemas.android.com/tools\">\n    <dimen name=\"margin\">26.67dp</dimen>\n"
+              "    <item name=\"offset\" type=\"dimen\">-7.5dp</item>\n</resources>\n");
+
+    run = project.generate({QStringLiteral("--check"), QStringLiteral("--quiet")});
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    run = project.generate({QStringLiteral("--check"), QStringLiteral("--exclude"), QStringLiteral("legacy,margin")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.standardError, QStringLiteral("dimenscale-cli: different: res/values-sw600dp/dimens.xml: margin: has 26.67dp, want none\n"
+                                                "dimenscale-cli: 1 of 1 file out of date; bring them up to date with: dimenscale-cli "
+                                                "generate --exclude legacy,margin\n"));
+
+    project.write(QStringLiteral("dimenscale.toml"), "[generate]\nwidth = [600]\n");
+    run = project.generate({});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.standardError, QStringLiteral("dimenscale-cli: dimenscale.toml:2: unknown key 'width'; the keys are res, widths, "
+                                                "base-width, decimals, keep-sp, output-res and exclude\n"));
+}
+
 TEST(Generate, RefusesANameThatIsNotUtf8)
 {
     const CliRun run = runCli(QList<QByteArray>{"generate", "caf\xe9/res/values/dimens.xml"});
