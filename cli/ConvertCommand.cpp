@@ -87,6 +87,15 @@ int runConversion(const QStringList &commandLine)
             convertDimensionDocument(arguments.texts, arguments.decimalSeparator).saveToStandardOutput();
         else
             convertDimensionFile(arguments.texts, arguments.decimalSeparator);
+    } catch (const EntryFailure &failure) {
+        const QString hint = failure.readsWithPoint()
+                                 ? QStringLiteral(" (Android's files use \".\" as decimal separator: --decimal-separator . reads them)")
+                                 : QString();
+        printError(QStringLiteral("%1:%2: %3: %4%5")
+                       .arg(trimmedText(arguments.texts.inputFileName))
+                       .arg(failure.line())
+                       .arg(failure.entry(), failure.message(), hint));
+        return failed;
     } catch (const ParseFailure &failure) {
         printError(QStringList{failure.reason(), QStringLiteral("Line: %1").arg(failure.line()), failure.lineText()});
         return failed;

@@ -3,6 +3,36 @@
 #include "DimensionValue.h"
 #include "Trim.h"
 
+namespace {
+
+QString entryOf(const xml::Node &child)
+{
+    if (!child.isElement())
+        return QStringLiteral("the text");
+    const std::optional<QString> name = child.attribute("name");
+    return name ? QStringLiteral("%1 \"%2\"").arg(child.name(), *name) : child.name();
+}
+
+QString scaledValue(const xml::Node &child, const QString &value, const QString &factorText, QChar decimalSeparator)
+{
+    try {
+        return scaleDimensionValue(value, factorText, decimalSeparator);
+    } catch (const Failure &failure) {
+        // Android's files use ".": say so where it alone would have read them.
+        const bool readsWithPoint = decimalSeparator != u'.' && [&] {
+            try {
+                scaleDimensionValue(value, factorText, u'.');
+                return true;
+            } catch (const Failure &) {
+                return false;
+            }
+        }();
+        throw EntryFailure(failure, child.line(), entryOf(child), readsWithPoint);
+    }
+}
+
+} // namespace
+
 xml::Document convertDimensionDocument(const ConversionTexts &texts, QChar decimalSeparator)
 {
     xml::Document output;
@@ -14,9 +44,15 @@ xml::Document convertDimensionDocument(const ConversionTexts &texts, QChar decim
         // Comments (such as the licence header of most resource files) carry no dimension.
         if (child.isCommentOrProcessingInstruction())
             continue;
-        const std::optional<QString> value = child.value();
+        const std::optional<QString> value = [&] {
+            try {
+                return child.value();
+            } catch (const Failure &failure) {
+                throw EntryFailure(failure, child.line(), entryOf(child), false);
+            }
+        }();
         if (value)
-            child.setValue(scaleDimensionValue(*value, factorText, decimalSeparator));
+            child.setValue(scaledValue(child, *value, factorText, decimalSeparator));
         else if (child.isEmptyElement())
             child.addEmptyText(); // Deliberate: an element read while empty is saved with a start and an end tag.
     }

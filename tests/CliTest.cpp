@@ -33,7 +33,8 @@ TEST_P(Cli, ExitsWithTheStatusAndMessageOfTheOutcome)
     const CliRun run = runCli(arguments, {}, environment);
 
     EXPECT_EQ(run.exitCode, c.exitCode);
-    EXPECT_TRUE(run.standardError.toUtf8().startsWith(c.standardError)) << run.standardError.toStdString();
+    const QString expected = QString::fromUtf8(c.standardError).replace(QStringLiteral("IN:"), input + u':');
+    EXPECT_TRUE(expected.isEmpty() || run.standardError.startsWith(expected)) << run.standardError.toStdString();
     if (c.exitCode == 0) {
         EXPECT_TRUE(run.standardError.isEmpty());
     }
@@ -50,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{{"--decimal-separator", ",", "-f", "2", "-o", "OUT", "IN"}, "C", 0, "", ">3dp<"},
         CliCase{{"--factor= 3 ", "--output=OUT", "IN"}, "de_DE.UTF-8", 0, "", ">4dp<"},
         CliCase{{"-f", "-2", "-o", " OUT\t", "IN"}, "de_DE.UTF-8", 0, "", ">-3dp<"},
-        CliCase{{"-f", "2", "-o", "OUT", "IN"}, "C", 1, "dimenscale-cli: '1,5' is not a valid floating point value\n",
+        CliCase{{"-f", "2", "-o", "OUT", "IN"}, "C", 1, "dimenscale-cli: IN:1: dimen \"a\": '1,5' is not a valid floating point value\n",
                 nullptr},
         CliCase{{"-f", "2", "-o", "OUT", " "}, "C", 1, "dimenscale-cli: FileName cannot be blank\n", nullptr},
         CliCase{{"-f", "2", "-o", "", "IN"}, "de_DE.UTF-8", 1,
@@ -73,6 +74,22 @@ TEST(Cli, AnOutputOfADashIsStandardOutput)
     EXPECT_EQ(run.standardOutput.toStdString(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                                                 "<resources>\n    <dimen name=\"a\">6dp</dimen>\n</resources>\n");
     EXPECT_EQ(folder.entries(), QStringList{QStringLiteral("in.xml")});
+}
+
+// Under a locale with a decimal comma, Android's files need the option.
+TEST(Cli, AValueReadOnlyWithAPointGetsAHint)
+{
+    TestFolder folder;
+    const QString input = folder.write(QStringLiteral("in.xml"), "<resources>\n<dimen name='a'>0.5dp</dimen>\n</resources>");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
+    const CliRun run = runCli({QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-o"), folder.path(QStringLiteral("o")), input}, {},
+                              environment);
+    if (run.exitCode == 0)
+        GTEST_SKIP() << "the de_DE.UTF-8 locale is not installed";
+    EXPECT_EQ(run.standardError, QStringLiteral("dimenscale-cli: %1:2: dimen \"a\": '0.5' is not a valid floating point value (Android's "
+                                                "files use \".\" as decimal separator: --decimal-separator . reads them)\n")
+                                     .arg(input));
 }
 
 // A message quotes the file, whose control characters would reach the terminal.
