@@ -39,8 +39,8 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine)
         QStringLiteral("OUTPUT"));
     const QCommandLineOption separator(
         QStringLiteral("decimal-separator"),
-        QStringLiteral("The decimal separator of the values and FACTOR (default: the locale's, here \"%1\").")
-            .arg(decimalSeparatorOf(QLocale::system())),
+        QStringLiteral("The decimal separator of the values and FACTOR (default: the decimal symbol of the locale; "
+                       "Android's own files use \".\")."),
         QStringLiteral("C"));
     parser.addOptions({factor, output, separator});
     parser.addPositionalArgument(QStringLiteral("INPUT"), QStringLiteral("The dimension resource file to read."));

@@ -126,7 +126,7 @@ struct Target {
 Qualifiers deviceOf(const Qualifiers &qualifiers, int width)
 {
     Qualifiers device = qualifiers.withSmallestWidth(width);
-    for (const auto [kind, form] : {std::pair{QualifierKind::availableWidth, "w%1dp"}, std::pair{QualifierKind::availableHeight, "h%1dp"}})
+    for (const auto &[kind, form] : {std::pair{QualifierKind::availableWidth, "w%1dp"}, std::pair{QualifierKind::availableHeight, "h%1dp"}})
         device = device.with(kind, QString::fromLatin1(form).arg(std::max(width, qualifiers.number(kind))));
     return device;
 }
