@@ -145,8 +145,15 @@ public:
     std::map<QString, Target> targets() const
     {
         std::map<QString, Target> targets;
-        for (const int width : levels_)
-            addLevel(width, targets);
+        std::vector<const Definition *> winners;
+        int previous = 0;
+        for (const int width : levels_) {
+            // The winners change only where a width crosses a folder's smallest width, width or height.
+            if (previous == 0 || std::any_of(breakpoints_.cbegin(), breakpoints_.cend(), [&](int at) { return previous < at && at <= width; }))
+                winners = winnersAt(width);
+            addLevel(width, winners, targets);
+            previous = width;
+        }
         for (auto &[key, target] : targets)
             std::sort(target.entries.begin(), target.entries.end(),
                       [](const HeldEntry &a, const HeldEntry &b) { return a.definition->order < b.definition->order; });
@@ -215,6 +222,12 @@ private:
                 sets_.push_back(set);
             if (definesAny && smallestWidth != 0)
                 levels.insert(smallestWidth);
+            if (definesAny) {
+                for (const QualifierKind kind : {QualifierKind::smallestWidth, QualifierKind::availableWidth, QualifierKind::availableHeight}) {
+                    if (folder.qualifiers.has(kind))
+                        breakpoints_.push_back(folder.qualifiers.number(kind));
+                }
+            }
         }
         levels_ = QList<int>(levels.cbegin(), levels.cend());
         std::sort(levels_.begin(), levels_.end());
@@ -222,13 +235,14 @@ private:
 
     // Only a folder of the device's own set has its say for it; so only the
     // sets of a name's definitions can hold it.
-    void addLevel(int width, std::map<QString, Target> &targets) const
+    // For every name and every set of its definitions, the definition that
+    // the device standing for the set at width takes, if it is of that set.
+    std::vector<const Definition *> winnersAt(int width) const
     {
         std::vector<Qualifiers> devices;
         for (const Qualifiers &set : sets_)
             devices.push_back(deviceOf(set, width));
-        std::vector<const Definition *> choices;
-        QSet<QString> scaledHere;
+        std::vector<const Definition *> winners;
         for (const auto &[name, definitions] : definitions_) {
             for (size_t i = 0; i < definitions.definitions.size(); ++i) {
                 const int set = definitions.definitions[i].set;
@@ -238,13 +252,20 @@ private:
                 const int chosen = definitions.definitions.size() == 1
                                        ? (fitsDevice(definitions.folders.front(), devices[size_t(set)]) ? 0 : -1)
                                        : chosenFolder(definitions.folders, devices[size_t(set)]);
-                // A hand-written file of this very folder holds the value itself.
-                if (chosen < 0 || definitions.definitions[size_t(chosen)].set != set ||
-                    definitions.definitions[size_t(chosen)].smallestWidth == width)
-                    continue;
-                choices.push_back(&definitions.definitions[size_t(chosen)]);
+                if (chosen >= 0 && definitions.definitions[size_t(chosen)].set == set)
+                    winners.push_back(&definitions.definitions[size_t(chosen)]);
             }
         }
+        return winners;
+    }
+
+    void addLevel(int width, const std::vector<const Definition *> &winners, std::map<QString, Target> &targets) const
+    {
+        std::vector<const Definition *> choices;
+        // A hand-written file of this very folder holds the value itself.
+        std::copy_if(winners.cbegin(), winners.cend(), std::back_inserter(choices),
+                     [&](const Definition *winner) { return winner->smallestWidth != width; });
+        QSet<QString> scaledHere;
         if (std::any_of(choices.cbegin(), choices.cend(), [](const Definition *choice) { return !choice->entry->scalable; })) {
             for (const Definition *choice : choices) {
                 if (choice->entry->scalable)
@@ -310,6 +331,7 @@ private:
     std::map<QString, Definitions> definitions_;
     std::vector<Qualifiers> sets_;
     QList<int> levels_;
+    std::vector<int> breakpoints_;
 };
 
 // Makes the bytes of the targets. The files of one family hold the same
