@@ -152,8 +152,6 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine)
     return arguments;
 }
 
-bool isControl(char16_t u) { return u < 0x20 || (u >= 0x7f && u <= 0x9f); }
-
 // The path as a shell word that names the very file: as it stands when it
 // holds nothing the shell reads, in '...' as a rule, in
 // $'...' with the bytes of its control characters escaped where it has any,
@@ -163,11 +161,11 @@ QString shellQuoted(const QString &path)
     static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_./,:=+@%-]+$"));
     if (plain.match(path).hasMatch())
         return path;
-    if (std::none_of(path.cbegin(), path.cend(), [](QChar c) { return isControl(c.unicode()); }))
+    if (std::none_of(path.cbegin(), path.cend(), isControlCharacter))
         return u'\'' + QString(path).replace(u'\'', QStringLiteral("'\\''")) + u'\'';
     QString quoted = QStringLiteral("$'");
     for (const QChar c : path) {
-        if (isControl(c.unicode())) {
+        if (isControlCharacter(c)) {
             for (const char byte : QString(c).toUtf8())
                 quoted += QStringLiteral("\\x%1").arg(uchar(byte), 2, 16, QChar(u'0'));
         } else if (c == u'\'' || c == u'\\') {

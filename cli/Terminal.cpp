@@ -14,9 +14,8 @@ QString escapedForTerminal(const QString &message)
     QString escaped;
     escaped.reserve(message.size());
     for (const QChar c : message) {
-        const char16_t u = c.unicode();
-        if (u < 0x20 || (u >= 0x7f && u <= 0x9f))
-            escaped += QStringLiteral("\\x%1").arg(u, 2, 16, QChar(u'0'));
+        if (isControlCharacter(c))
+            escaped += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QChar(u'0'));
         else
             escaped += c;
     }
@@ -24,6 +23,12 @@ QString escapedForTerminal(const QString &message)
 }
 
 } // namespace
+
+bool isControlCharacter(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u < 0x20 || (u >= 0x7f && u <= 0x9f);
+}
 
 void printError(const QStringList &lines)
 {

@@ -6,6 +6,9 @@
 
 enum ExitStatus { success = 0, failed = 1, usageError = 2 };
 
+// C0, DEL and C1: the characters a terminal would act on.
+bool isControlCharacter(QChar c);
+
 // Prints "dimenscale-cli: <message>" on stderr with every control character
 // escaped.
 void printError(const QString &message);

@@ -56,12 +56,6 @@ QString realPathOf(const QString &absolutePath)
     return QDir::cleanPath((real.isEmpty() ? existing : real) + u'/' + rest.join(u'/'));
 }
 
-void checkRegularFile(const QString &path, const QString &shown)
-{
-    if (!openedRegularFile(path, shown))
-        throw unreadable(shown, QStringLiteral("it does not exist"));
-}
-
 std::optional<QByteArray> existingContent(const QString &path, const QString &shown)
 {
     const std::unique_ptr<QFile> file = openedRegularFile(path, shown);
@@ -80,13 +74,4 @@ std::optional<QByteArray> existingContent(const QString &path, const QString &sh
     if (got < 0)
         throw unreadable(shown, file->errorString());
     return content;
-}
-
-std::optional<QByteArray> startOfRegularFile(const QString &path, qint64 bytes)
-{
-    const QFileInfo info(path);
-    QFile file(path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.read(bytes);
 }

@@ -13,16 +13,8 @@ constexpr qint64 largestResourceFile = 64 * 1024 * 1024;
 // exists; the rest is appended as it stands.
 QString realPathOf(const QString &absolutePath);
 
-// Throws Failure, naming the file as shown, unless path is a regular file
-// (after links) of at most largestResourceFile bytes. Nothing is read, so a
-// FIFO or a device never blocks or floods the run.
-void checkRegularFile(const QString &path, const QString &shown);
-
 // The content of the regular file at path; nothing when nothing stands
 // there. Anything else (a folder, a FIFO, a device, a link that leads
 // nowhere, a file too large or unreadable) throws Failure: taking it for
 // missing would write over it unseen.
 std::optional<QByteArray> existingContent(const QString &path, const QString &shown);
-
-// The first bytes of the regular file at path; nothing for anything else.
-std::optional<QByteArray> startOfRegularFile(const QString &path, qint64 bytes);

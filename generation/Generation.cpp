@@ -537,10 +537,11 @@ GenerationPlan planGeneration(const QStringList &sources, const GenerationSettin
                 // With --overwrite a hand-written smallest-width file is not read but replaced.
                 if (file.generated || (tier && settings.overwrite))
                     continue;
-                files.addRead(realPathOf(file.path), file.shown);
+                const QString realPath = realPathOf(file.path);
+                files.addRead(realPath, file.shown);
                 const bool isBase = !tier &&
                                     std::any_of(file.entries.cbegin(), file.entries.cend(), [](const DimensionEntry &entry) { return entry.scalable.has_value(); });
-                if (isBase && !source.givenFiles.isEmpty() && !source.givenFiles.contains(realPathOf(file.path)))
+                if (isBase && !source.givenFiles.isEmpty() && !source.givenFiles.contains(realPath))
                     plan.alsoRead << file.shown;
             }
         }
