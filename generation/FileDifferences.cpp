@@ -13,8 +13,10 @@ QString optionsOf(const QByteArray &bytes)
     return options.match(QString::fromUtf8(bytes.left(bytes.indexOf("-->")))).captured(1);
 }
 
-// name -> value of the entries of a generated file, one to a line.
-std::map<QString, QString> entriesOf(const QByteArray &bytes)
+} // namespace
+
+// One entry to a line, as generated.
+std::map<QString, QString> generatedEntriesOf(const QByteArray &bytes)
 {
     static const QRegularExpression entry(QStringLiteral("<(?:dimen|item)\\s+name=\"([^\"]*)\"[^>]*>([^<]*)</"));
     std::map<QString, QString> entries;
@@ -23,15 +25,13 @@ std::map<QString, QString> entriesOf(const QByteArray &bytes)
     return entries;
 }
 
-} // namespace
-
 QStringList differencesBetween(const QByteArray &now, const QByteArray &wanted, int most)
 {
     QStringList differences;
     if (const QString before = optionsOf(now), after = optionsOf(wanted); before != after)
         differences << QStringLiteral("made with %1; now %2").arg(before.isEmpty() ? QStringLiteral("other options") : before, after);
-    const std::map<QString, QString> has = entriesOf(now);
-    const std::map<QString, QString> want = entriesOf(wanted);
+    const std::map<QString, QString> has = generatedEntriesOf(now);
+    const std::map<QString, QString> want = generatedEntriesOf(wanted);
     QStringList entries;
     for (const auto &[name, value] : want) {
         const auto found = has.find(name);

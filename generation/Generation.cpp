@@ -142,6 +142,42 @@ public:
 
     const QStringList &unmatchedExclusions() const { return unmatchedExclusions_; }
 
+    // For every dimension and set of qualifiers of its definitions, the value
+    // the device standing for the set gets at each width, and where it comes from.
+    std::vector<PreviewRow> preview(const QList<int> &widths, const QSet<QString> &changedEntries, const QString &res) const
+    {
+        struct Row {
+            int order;
+            PreviewRow row;
+        };
+        std::map<std::pair<QString, int>, Row> rows;
+        for (qsizetype column = 0; column < widths.size(); ++column) {
+            const int width = widths[column];
+            for (const auto *definitions : {&definitions_, &excludedDefinitions_}) {
+                for (const Chosen &chosen : chosenAt(*definitions, width)) {
+                    const Definition &definition = *chosen.definition;
+                    Row &row = rows[{*chosen.name, chosen.set}];
+                    if (row.row.name.isEmpty())
+                        row = {definition.order, {res, sets_[size_t(chosen.set)].folderName(), *chosen.name, std::vector<PreviewCell>(size_t(widths.size()))}};
+                    const QString target = sets_[size_t(chosen.set)].withSmallestWidth(width).folderName() + u'/' + *chosen.name;
+                    const bool asWritten = definitions == &excludedDefinitions_ || definition.smallestWidth == width;
+                    row.row.cells[size_t(column)] = {asWritten ? definition.entry->value : valueAt(definition, width),
+                                                     originOf(definition, definitions == &excludedDefinitions_),
+                                                     QStringLiteral("%1:%2").arg(definition.file->shown).arg(definition.entry->line),
+                                                     changedEntries.contains(target)};
+                }
+            }
+        }
+        std::vector<Row> ordered;
+        for (auto &[key, row] : rows)
+            ordered.push_back(std::move(row));
+        std::sort(ordered.begin(), ordered.end(), [](const Row &a, const Row &b) { return a.order < b.order; });
+        std::vector<PreviewRow> previewRows;
+        for (Row &row : ordered)
+            previewRows.push_back(std::move(row.row));
+        return previewRows;
+    }
+
     std::map<QString, Target> targets() const
     {
         std::map<QString, Target> targets;
@@ -207,18 +243,19 @@ private:
                 if (file.generated)
                     continue;
                 for (const DimensionEntry &entry : file.entries) {
-                    if (excluded(entry.name))
-                        continue;
-                    Definitions &definitions = definitions_[entry.name];
+                    // The preview shows an excluded dimension too, with the value the app gives it.
+                    Definitions &definitions = (excluded(entry.name) ? excludedDefinitions_ : definitions_)[entry.name];
                     // A name defined twice in one folder is the app's own fault; the first counts.
                     if (!definitions.definitions.empty() && definitions.definitions.back().folder == &folder)
                         continue;
                     definitions.definitions.push_back({&folder, &file, &entry, order++, setIndex, smallestWidth});
                     definitions.folders.push_back(folder.qualifiers);
-                    definesAny = true;
+                    definesAny = definesAny || !excluded(entry.name);
                 }
             }
-            if (definesAny && found == sets_.cend())
+            if (found == sets_.cend() && std::any_of(folder.files.cbegin(), folder.files.cend(), [](const ResourceFile &file) {
+                    return !file.generated && !file.entries.empty();
+                }))
                 sets_.push_back(set);
             if (definesAny && smallestWidth != 0)
                 levels.insert(smallestWidth);
@@ -233,30 +270,57 @@ private:
         std::sort(levels_.begin(), levels_.end());
     }
 
-    // Only a folder of the device's own set has its say for it; so only the
-    // sets of a name's definitions can hold it.
+    struct Chosen {
+        const QString *name;
+        int set;
+        const Definition *definition;
+    };
+
     // For every name and every set of its definitions, the definition that
-    // the device standing for the set at width takes, if it is of that set.
-    std::vector<const Definition *> winnersAt(int width) const
+    // the device standing for the set at width takes, if any.
+    std::vector<Chosen> chosenAt(const std::map<QString, Definitions> &all, int width) const
     {
         std::vector<Qualifiers> devices;
         for (const Qualifiers &set : sets_)
             devices.push_back(deviceOf(set, width));
-        std::vector<const Definition *> winners;
-        for (const auto &[name, definitions] : definitions_) {
+        std::vector<Chosen> chosen;
+        for (const auto &[name, definitions] : all) {
             for (size_t i = 0; i < definitions.definitions.size(); ++i) {
                 const int set = definitions.definitions[i].set;
                 if (std::any_of(definitions.definitions.cbegin(), definitions.definitions.cbegin() + qsizetype(i),
                                 [&](const Definition &earlier) { return earlier.set == set; }))
                     continue;
-                const int chosen = definitions.definitions.size() == 1
-                                       ? (fitsDevice(definitions.folders.front(), devices[size_t(set)]) ? 0 : -1)
-                                       : chosenFolder(definitions.folders, devices[size_t(set)]);
-                if (chosen >= 0 && definitions.definitions[size_t(chosen)].set == set)
-                    winners.push_back(&definitions.definitions[size_t(chosen)]);
+                const int index = definitions.definitions.size() == 1
+                                      ? (fitsDevice(definitions.folders.front(), devices[size_t(set)]) ? 0 : -1)
+                                      : chosenFolder(definitions.folders, devices[size_t(set)]);
+                if (index >= 0)
+                    chosen.push_back({&name, set, &definitions.definitions[size_t(index)]});
             }
         }
+        return chosen;
+    }
+
+    // Only a folder of the device's own set has its say for it; so only the
+    // sets of a name's definitions can hold it.
+    std::vector<const Definition *> winnersAt(int width) const
+    {
+        std::vector<const Definition *> winners;
+        for (const Chosen &chosen : chosenAt(definitions_, width)) {
+            if (chosen.definition->set == chosen.set)
+                winners.push_back(chosen.definition);
+        }
         return winners;
+    }
+
+    ValueOrigin originOf(const Definition &definition, bool isExcluded) const
+    {
+        if (isExcluded)
+            return ValueOrigin::excluded;
+        if (!definition.entry->scalable)
+            return ValueOrigin::leftAlone;
+        if (definition.smallestWidth != 0)
+            return ValueOrigin::fromTier;
+        return sets_[size_t(definition.set)] == Qualifiers() ? ValueOrigin::scaled : ValueOrigin::fromOverride;
     }
 
     void addLevel(int width, const std::vector<const Definition *> &winners, std::map<QString, Target> &targets) const
@@ -329,6 +393,7 @@ private:
     QSet<QString> excludedNames_;
     QStringList unmatchedExclusions_;
     std::map<QString, Definitions> definitions_;
+    std::map<QString, Definitions> excludedDefinitions_;
     std::vector<Qualifiers> sets_;
     QList<int> levels_;
     std::vector<int> breakpoints_;
@@ -462,6 +527,22 @@ std::vector<ResSource> resSourcesOf(const QStringList &sources)
     return resSources;
 }
 
+// Notes folder/name of each entry of target whose value the file there now
+// does not hold.
+void addChangedEntries(const Target &target, const GeneratedFile &file, const ResourceFile *known, QSet<QString> &changed)
+{
+    if (file.state == GeneratedFile::State::unchanged)
+        return;
+    std::map<QString, QString> now;
+    if (file.state == GeneratedFile::State::different)
+        now = generatedEntriesOf(known != nullptr && known->generated ? known->generatedBytes : existingContent(file.realPath, file.path).value_or(QByteArray()));
+    for (const HeldEntry &held : target.entries) {
+        const auto found = now.find(held.definition->entry->name);
+        if (found == now.end() || found->second != held.value)
+            changed.insert(target.folder + u'/' + held.definition->entry->name);
+    }
+}
+
 void makeFolderFor(const GeneratedFile &file)
 {
     const QString folder = QFileInfo(file.realPath).path();
@@ -508,8 +589,13 @@ QList<int> defaultSmallestWidths()
     return {320, 360, 384, 392, 400, 411, 432, 480, 533, 600, 640, 720, 768, 800, 840, 960, 1024, 1280};
 }
 
-GenerationPlan planGeneration(const QStringList &sources, const GenerationSettings &settings)
+GenerationPlan planGeneration(const QStringList &sources, const GenerationSettings &settings, GenerationPreview *preview)
 {
+    if (preview != nullptr) {
+        preview->widths = settings.widths;
+        std::sort(preview->widths.begin(), preview->widths.end());
+        preview->rows.clear();
+    }
     if (!settings.outputRes.isEmpty())
         checkOutputRes(settings.outputRes);
     GenerationPlan plan;
@@ -557,6 +643,7 @@ GenerationPlan planGeneration(const QStringList &sources, const GenerationSettin
         checkNoResourceTwice(output, targets);
         const QString realRes = realPathOf(output.res);
         QStringList handWritten;
+        QSet<QString> changedEntries;
         TargetBytes bytes(settings.scaling);
         for (const auto &[key, target] : targets) {
             const QString path = pathIn(output.res, target.folder, target.name);
@@ -566,10 +653,16 @@ GenerationPlan planGeneration(const QStringList &sources, const GenerationSettin
             const QString realPath = linked ? realPathOf(path) : pathIn(realRes, target.folder, target.name);
             const bool throughLink = realPath != pathIn(realRes, target.folder, target.name);
             files.addTarget(realPath, shown, throughLink);
-            plan.files.push_back(plannedFile(path, shown, realPath, throughLink ? output.shownPath(realPath) : QString(),
-                                             output.find(target.folder, target.name), bytes.of(target)));
+            const ResourceFile *known = output.find(target.folder, target.name);
+            plan.files.push_back(plannedFile(path, shown, realPath, throughLink ? output.shownPath(realPath) : QString(), known, bytes.of(target)));
             if (plan.files.back().handWritten && !settings.overwrite)
                 handWritten << shown;
+            if (preview != nullptr)
+                addChangedEntries(target, plan.files.back(), known, changedEntries);
+        }
+        if (preview != nullptr) {
+            std::vector<PreviewRow> rows = planner.preview(preview->widths, changedEntries, output.shownPath(tree.res));
+            std::move(rows.begin(), rows.end(), std::back_inserter(preview->rows));
         }
         if (!handWritten.isEmpty())
             throw Failure(QStringLiteral("not generated by dimenscale-cli, so not overwritten (--overwrite replaces them): %1; "

@@ -43,6 +43,48 @@ struct GenerationPlan {
     bool overwrite = false;
 };
 
+// Where the value that a device gets at a width comes from.
+enum class ValueOrigin {
+    // A base file's value, scaled.
+    scaled,
+    // A hand-written smallest-width file's: as written at its width, scaled beyond.
+    fromTier,
+    // A qualified folder's (values-land, values-night), scaled.
+    fromOverride,
+    // A value that stays as it is: px, a reference, a fraction.
+    leftAlone,
+    // Excluded by the settings or marked keep: the app's own value, never scaled.
+    excluded,
+};
+
+struct PreviewCell {
+    // Empty where no file defines the dimension for that width.
+    QString value;
+    ValueOrigin origin = ValueOrigin::scaled;
+    // The definition it comes from: FILE:LINE.
+    QString from;
+    // The file there now holds another value, or none.
+    bool changes = false;
+};
+
+// A dimension for a set of qualifiers: the value that the device standing for
+// the set gets at each width of the preview.
+struct PreviewRow {
+    // The res folder, as shown.
+    QString res;
+    // "values", "values-land", ...
+    QString folder;
+    QString name;
+    std::vector<PreviewCell> cells;
+};
+
+struct GenerationPreview {
+    // The widths of the settings, smallest first.
+    QList<int> widths;
+    // In the order of the app's files.
+    std::vector<PreviewRow> rows;
+};
+
 // Throws UsageError unless base is res/values[-qualifiers]/NAME.xml, the
 // folder without a smallest width and NAME an Android resource name.
 void checkBaseLocation(const QString &base);
@@ -71,7 +113,10 @@ void checkOutputRes(const QString &outputRes);
 // resource the run would define twice in one folder, and a hand-written file
 // in the way without settings.overwrite; UsageError for a base or output
 // folder of the wrong kind.
-GenerationPlan planGeneration(const QStringList &sources, const GenerationSettings &settings);
+//
+// With a preview, also fills it with the value of every dimension at every
+// width of the settings.
+GenerationPlan planGeneration(const QStringList &sources, const GenerationSettings &settings, GenerationPreview *preview = nullptr);
 
 // Writes the files of the plan that are missing or different, each through
 // the one save routine, and tells done() of every file in order, with

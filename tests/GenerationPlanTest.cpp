@@ -80,6 +80,58 @@ TEST(GenerationPlan, ReportsFilesOfABaseThatIsGoneAsStale)
 
 // A file given stands for its whole res folder: a qualified base left out
 // would be hidden by the files of the one given.
+// The value each device gets at each width, where it comes from, and
+// whether the files there now hold it.
+TEST(GenerationPlan, PreviewsEveryValueAtEveryWidth)
+{
+    const Res res;
+    res.write(QStringLiteral("values/dimens.xml"),
+              "<dimen name='margin'>16dp</dimen><dimen name='line'>1px</dimen><dimen name='divider'>2dp</dimen>");
+    res.write(QStringLiteral("values-land/dimens.xml"), "<dimen name='margin'>24dp</dimen>");
+    res.write(QStringLiteral("values-sw600dp/dimens.xml"), "<dimen name='margin'>30dp</dimen>");
+    GenerationSettings settings = widths({720, 360, 600});
+    settings.exclude = QStringList{QStringLiteral("divider")};
+    writeGeneration(planGeneration({res.path()}, settings), [](const GeneratedFile &, bool) {});
+    settings.scaling.decimals = 1;
+
+    GenerationPreview preview;
+    planGeneration({res.path()}, settings, &preview);
+    EXPECT_EQ(preview.widths, QList<int>({360, 600, 720}));
+    struct Expected {
+        const char *folder;
+        const char *name;
+        std::vector<std::pair<const char *, ValueOrigin>> cells;
+    };
+    const std::vector<Expected> expected{
+        {"values", "margin", {{"16dp", ValueOrigin::scaled}, {"30dp", ValueOrigin::fromTier}, {"36dp", ValueOrigin::fromTier}}},
+        {"values", "line", {{"1px", ValueOrigin::leftAlone}, {"1px", ValueOrigin::leftAlone}, {"1px", ValueOrigin::leftAlone}}},
+        {"values", "divider", {{"2dp", ValueOrigin::excluded}, {"2dp", ValueOrigin::excluded}, {"2dp", ValueOrigin::excluded}}},
+        // A tier beats an orientation in Android's order.
+        {"values-land", "margin", {{"24dp", ValueOrigin::fromOverride}, {"30dp", ValueOrigin::fromTier}, {"36dp", ValueOrigin::fromTier}}},
+    };
+    ASSERT_EQ(preview.rows.size(), expected.size());
+    for (size_t row = 0; row < expected.size(); ++row) {
+        EXPECT_EQ(preview.rows[row].folder, QString::fromLatin1(expected[row].folder));
+        EXPECT_EQ(preview.rows[row].name, QString::fromLatin1(expected[row].name));
+        for (size_t column = 0; column < 3; ++column) {
+            const PreviewCell &cell = preview.rows[row].cells[column];
+            EXPECT_EQ(cell.value, QString::fromLatin1(expected[row].cells[column].first)) << row << ',' << column;
+            EXPECT_EQ(cell.origin, expected[row].cells[column].second) << row << ',' << column;
+        }
+    }
+    EXPECT_EQ(preview.rows[0].cells[1].from, res.path(QStringLiteral("values-sw600dp/dimens.xml:2")));
+    // Every value is whole, so one decimal less changes none of them.
+    for (const PreviewRow &row : preview.rows)
+        for (const PreviewCell &cell : row.cells)
+            EXPECT_FALSE(cell.changes) << row.name.toStdString();
+
+    settings.scaling.baseWidth = 320;
+    planGeneration({res.path()}, settings, &preview);
+    EXPECT_EQ(preview.rows[0].cells[0].value, QStringLiteral("18dp"));
+    EXPECT_TRUE(preview.rows[0].cells[0].changes);
+    EXPECT_FALSE(preview.rows[0].cells[1].changes);
+}
+
 TEST(GenerationPlan, AFileGivenReadsTheBasesBesideIt)
 {
     const Res res;

@@ -1,0 +1,213 @@
+#include "SettingsEditing.h"
+
+#include "Failure.h"
+#include "GenerationSettings.h"
+
+#include <toml++/toml.h>
+
+#include <algorithm>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+QString tomlString(const QString &text)
+{
+    QString quoted = QStringLiteral("\"");
+    for (const QChar c : text) {
+        if (c == u'"' || c == u'\\')
+            quoted += u'\\' + QString(c);
+        else if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            quoted += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
+        else
+            quoted += c;
+    }
+    return quoted + u'"';
+}
+
+QString tomlStrings(const QStringList &texts)
+{
+    QStringList quoted;
+    std::transform(texts.cbegin(), texts.cend(), std::back_inserter(quoted), tomlString);
+    return u'[' + quoted.join(QStringLiteral(", ")) + u']';
+}
+
+QString tomlNumbers(const QList<int> &numbers)
+{
+    QStringList texts;
+    for (const int number : numbers)
+        texts << QString::number(number);
+    return u'[' + texts.join(QStringLiteral(", ")) + u']';
+}
+
+struct Setting {
+    const char *key;
+    QString text;
+    // Added to a file that lacks the key only when it differs from the default.
+    bool isDefault;
+};
+
+std::vector<Setting> settingsOf(const SettingsToSave &settings)
+{
+    std::vector<Setting> all;
+    if (settings.res)
+        all.push_back({"res", tomlStrings(*settings.res), false});
+    all.push_back({"widths", tomlNumbers(settings.widths), settings.widths == defaultSmallestWidths()});
+    all.push_back({"base-width", QString::number(settings.baseWidth), settings.baseWidth == defaultBaseWidth});
+    all.push_back({"decimals", QString::number(settings.decimals), settings.decimals == defaultDecimals});
+    all.push_back({"keep-sp", settings.keepSp ? QStringLiteral("true") : QStringLiteral("false"), !settings.keepSp});
+    all.push_back({"exclude", tomlStrings(settings.exclude), settings.exclude.isEmpty()});
+    return all;
+}
+
+// A line as code points, as toml++ counts its columns.
+using Line = std::vector<char32_t>;
+
+Line codePointsOf(const QString &text)
+{
+    const QList<uint> ucs4 = text.toUcs4();
+    return Line(ucs4.cbegin(), ucs4.cend());
+}
+
+QString textOf(const Line &line, size_t from = 0, size_t to = std::string::npos)
+{
+    to = std::min(to, line.size());
+    return from >= to ? QString() : QString::fromUcs4(line.data() + from, qsizetype(to - from));
+}
+
+// The comments in the text of a value: a # outside its strings starts one.
+QStringList commentsIn(const QString &value)
+{
+    QStringList comments;
+    QChar quote;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value[i];
+        if (!quote.isNull()) {
+            if (c == u'\\' && quote == u'"')
+                ++i;
+            else if (c == quote)
+                quote = QChar();
+        } else if (c == u'"' || c == u'\'') {
+            quote = c;
+        } else if (c == u'#') {
+            const qsizetype end = value.indexOf(u'\n', i);
+            comments << value.mid(i, end < 0 ? -1 : end - i).trimmed();
+            i = end < 0 ? value.size() : end;
+        }
+    }
+    return comments;
+}
+
+std::string formatted(const toml::node &node)
+{
+    std::ostringstream text;
+    text << toml::toml_formatter(node);
+    return text.str();
+}
+
+toml::table parsed(const QByteArray &bytes, const QString &shown)
+{
+    try {
+        return toml::parse(std::string_view(bytes.constData(), size_t(bytes.size())), shown.toStdString());
+    } catch (const toml::parse_error &error) {
+        throw Failure(QStringLiteral("%1:%2: %3")
+                          .arg(shown)
+                          .arg(error.source().begin.line)
+                          .arg(QString::fromUtf8(error.description().data(), qsizetype(error.description().size()))));
+    }
+}
+
+// The setting's value as toml++ writes it, to compare values by what they say.
+std::string formattedValue(const Setting &setting, const QString &shown)
+{
+    return formatted(*parsed(QStringLiteral("v = %1").arg(setting.text).toUtf8(), shown).get("v"));
+}
+
+} // namespace
+
+EditedSettings editedSettings(const QByteArray &original, const QString &shown, const SettingsToSave &settings)
+{
+    const toml::table table = parsed(original, shown);
+    const QString lineEnd = original.contains("\r\n") ? QStringLiteral("\r\n") : QStringLiteral("\n");
+    QStringList lines = QString::fromUtf8(original).split(u'\n');
+    // Each line without its end; the text is joined again with lineEnd.
+    for (QString &line : lines) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+    }
+    if (lines.size() > 1 && lines.back().isEmpty())
+        lines.removeLast();
+    else if (lines.size() == 1 && lines.front().isEmpty())
+        lines.clear();
+
+    const toml::node *generateNode = table.get("generate");
+    if (generateNode != nullptr && (!generateNode->is_table() || generateNode->as_table()->is_inline()))
+        throw Failure(QStringLiteral("%1:%2: generate is not written as a [generate] table, so the window cannot keep the file as it is")
+                          .arg(shown)
+                          .arg(generateNode->source().begin.line));
+    const toml::table *generate = generateNode != nullptr ? generateNode->as_table() : nullptr;
+
+    struct Replacement {
+        toml::source_region where;
+        QString text;
+    };
+    std::vector<Replacement> replacements;
+    QStringList added;
+    for (const Setting &setting : settingsOf(settings)) {
+        const toml::node *now = generate != nullptr ? generate->get(setting.key) : nullptr;
+        if (now == nullptr) {
+            if (!setting.isDefault)
+                added << QStringLiteral("%1 = %2").arg(QString::fromLatin1(setting.key), setting.text);
+            continue;
+        }
+        // A value that says the same stays as written, comments inside it and all.
+        if (formatted(*now) != formattedValue(setting, shown))
+            replacements.push_back({now->source(), setting.text});
+    }
+
+    EditedSettings edited;
+    // Added lines go after the table's last value, below every replacement,
+    // so that the places of the replacements stay as toml++ gave them.
+    if (!added.isEmpty()) {
+        if (generate == nullptr) {
+            if (!lines.isEmpty() && !lines.back().trimmed().isEmpty())
+                lines << QString();
+            lines << QStringLiteral("[generate]") << added;
+        } else {
+            qsizetype after = qsizetype(generate->source().begin.line);
+            for (const auto &[key, node] : *generate)
+                after = std::max(after, qsizetype(node.source().end.line));
+            for (qsizetype i = 0; i < added.size(); ++i)
+                lines.insert(after + i, added[i]);
+        }
+    }
+    std::sort(replacements.begin(), replacements.end(),
+              [](const Replacement &a, const Replacement &b) { return b.where.begin < a.where.begin; });
+    for (const Replacement &replacement : replacements) {
+        const qsizetype first = qsizetype(replacement.where.begin.line) - 1;
+        const qsizetype last = qsizetype(replacement.where.end.line) - 1;
+        const Line firstLine = codePointsOf(lines[first]);
+        const Line lastLine = codePointsOf(lines[last]);
+        const QString before = textOf(firstLine, 0, replacement.where.begin.column - 1);
+        const QString after = textOf(lastLine, replacement.where.end.column - 1);
+        QStringList value = lines.mid(first, last - first + 1);
+        value.back() = textOf(lastLine, 0, replacement.where.end.column - 1);
+        value.front() = value.front().mid(before.size());
+        edited.lostComments << commentsIn(value.join(u'\n'));
+        lines.remove(first, last - first + 1);
+        lines.insert(first, before + replacement.text + after);
+    }
+    edited.bytes = lines.isEmpty() ? QByteArray() : (lines.join(lineEnd) + lineEnd).toUtf8();
+
+    // What was written must read back as what was chosen.
+    const toml::table written = parsed(edited.bytes, shown);
+    for (const Setting &setting : settingsOf(settings)) {
+        const toml::node *node = written.at_path(std::string("generate.") + setting.key).node();
+        if (node == nullptr && setting.isDefault)
+            continue;
+        if (node == nullptr || formatted(*node) != formattedValue(setting, shown))
+            throw Failure(QStringLiteral("%1: %2 could not be set without changing what the file says; nothing was written")
+                              .arg(shown, QString::fromLatin1(setting.key)));
+    }
+    return edited;
+}

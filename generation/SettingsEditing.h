@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The settings a person chose, to be kept in dimenscale.toml.
+struct SettingsToSave {
+    // Relative to the file's folder; set only where the file names none.
+    std::optional<QStringList> res;
+    QList<int> widths;
+    int baseWidth;
+    int decimals;
+    bool keepSp;
+    QStringList exclude;
+};
+
+struct EditedSettings {
+    QByteArray bytes;
+    // The comments of the file that the edit cannot keep: those inside a
+    // value that changes, such as a list written over several lines.
+    QStringList lostComments;
+};
+
+// The text of a dimenscale.toml (empty for a new one) with the settings set
+// in its [generate] table. Everything else stays as written, comments, order,
+// line ends and all: only the values that change are replaced, a key that the
+// file lacks is added after the table's last one, and one that equals its
+// default while the file lacks it is not added. Throws Failure as
+// "FILE:LINE: what is wrong" when the text is not TOML, or holds generate
+// other than as a [generate] table.
+EditedSettings editedSettings(const QByteArray &original, const QString &shown, const SettingsToSave &settings);
