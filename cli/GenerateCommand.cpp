@@ -2,10 +2,10 @@
 #include "Failure.h"
 #include "Generation.h"
 #include "ProjectSettings.h"
+#include "ShellWords.h"
 #include "Terminal.h"
 
 #include <QDir>
-#include <QRegularExpression>
 
 #include <QCommandLineParser>
 
@@ -152,31 +152,6 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine)
     return arguments;
 }
 
-// The path as a shell word that names the very file: as it stands when it
-// holds nothing the shell reads, in '...' as a rule, in
-// $'...' with the bytes of its control characters escaped where it has any,
-// so that the word holds no control character itself.
-QString shellQuoted(const QString &path)
-{
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_./,:=+@%-]+$"));
-    if (plain.match(path).hasMatch())
-        return path;
-    if (std::none_of(path.cbegin(), path.cend(), isControlCharacter))
-        return u'\'' + QString(path).replace(u'\'', QStringLiteral("'\\''")) + u'\'';
-    QString quoted = QStringLiteral("$'");
-    for (const QChar c : path) {
-        if (isControlCharacter(c)) {
-            for (const char byte : QString(c).toUtf8())
-                quoted += QStringLiteral("\\x%1").arg(uchar(byte), 2, 16, QChar(u'0'));
-        } else if (c == u'\'' || c == u'\\') {
-            quoted += u'\\' + c;
-        } else {
-            quoted += c;
-        }
-    }
-    return quoted + u'\'';
-}
-
 QString counted(qsizetype count, const char *what) { return QStringLiteral("%1 %2%3").arg(count).arg(QString::fromLatin1(what)).arg(count == 1 ? "" : "s"); }
 
 void reportNotes(const GenerationPlan &plan, bool quiet)
@@ -195,8 +170,8 @@ void reportNotes(const GenerationPlan &plan, bool quiet)
 void reportStale(const GenerationPlan &plan)
 {
     for (const QString &path : plan.stale)
-        printError(QStringLiteral("stale: %1 is generated, but no longer made by this run; remove it with: rm -- %2")
-                       .arg(path, shellQuoted(path)));
+        printError(QStringLiteral("stale: %1 is generated, but no longer made by this run; remove it with: %2")
+                       .arg(path, removalCommand(path)));
 }
 
 QString shown(const GeneratedFile &file)

@@ -24,12 +24,6 @@ QString escapedForTerminal(const QString &message)
 
 } // namespace
 
-bool isControlCharacter(QChar c)
-{
-    const char16_t u = c.unicode();
-    return u < 0x20 || (u >= 0x7f && u <= 0x9f);
-}
-
 void printError(const QStringList &lines)
 {
     QStringList escaped;

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "ShellWords.h"
+
 #include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
 
 enum ExitStatus { success = 0, failed = 1, usageError = 2 };
-
-// C0, DEL and C1: the characters a terminal would act on.
-bool isControlCharacter(QChar c);
 
 // Prints "dimenscale-cli: <message>" on stderr with every control character
 // escaped.

@@ -592,9 +592,9 @@ QList<int> defaultSmallestWidths()
 GenerationPlan planGeneration(const QStringList &sources, const GenerationSettings &settings, GenerationPreview *preview)
 {
     if (preview != nullptr) {
+        *preview = {};
         preview->widths = settings.widths;
         std::sort(preview->widths.begin(), preview->widths.end());
-        preview->rows.clear();
     }
     if (!settings.outputRes.isEmpty())
         checkOutputRes(settings.outputRes);
@@ -625,6 +625,8 @@ GenerationPlan planGeneration(const QStringList &sources, const GenerationSettin
                     continue;
                 const QString realPath = realPathOf(file.path);
                 files.addRead(realPath, file.shown);
+                if (preview != nullptr && !file.entries.empty())
+                    (tier ? preview->tiers : folder.qualifiers == Qualifiers() ? preview->bases : preview->overrides) << file.shown;
                 const bool isBase = !tier &&
                                     std::any_of(file.entries.cbegin(), file.entries.cend(), [](const DimensionEntry &entry) { return entry.scalable.has_value(); });
                 if (isBase && !source.givenFiles.isEmpty() && !source.givenFiles.contains(realPath))

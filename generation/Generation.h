@@ -79,6 +79,11 @@ struct PreviewRow {
 };
 
 struct GenerationPreview {
+    // The files read, as shown: base files (values without qualifiers),
+    // qualified overrides, and hand-written smallest-width files, the tiers.
+    QStringList bases;
+    QStringList overrides;
+    QStringList tiers;
     // The widths of the settings, smallest first.
     QList<int> widths;
     // In the order of the app's files.

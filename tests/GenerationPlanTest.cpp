@@ -97,6 +97,9 @@ TEST(GenerationPlan, PreviewsEveryValueAtEveryWidth)
     GenerationPreview preview;
     planGeneration({res.path()}, settings, &preview);
     EXPECT_EQ(preview.widths, QList<int>({360, 600, 720}));
+    EXPECT_EQ(preview.bases, QStringList{res.path(QStringLiteral("values/dimens.xml"))});
+    EXPECT_EQ(preview.overrides, QStringList{res.path(QStringLiteral("values-land/dimens.xml"))});
+    EXPECT_EQ(preview.tiers, QStringList{res.path(QStringLiteral("values-sw600dp/dimens.xml"))});
     struct Expected {
         const char *folder;
         const char *name;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+// C0, DEL and C1: the characters a terminal would act on.
+bool isControlCharacter(QChar c);
+
+// The path as a shell word that names the very file: as it stands when it
+// holds nothing the shell reads, in '...' as a rule, in $'...' with the bytes
+// of its control characters escaped where it has any, so that the word holds
+// no control character itself.
+QString shellQuoted(const QString &path);
+
+// The command that removes a stale generated file.
+QString removalCommand(const QString &path);
