@@ -1,0 +1,361 @@
+#include "GenerateWindow.h"
+
+#include "AppFolders.h"
+#include "Application.h"
+#include "Dialogs.h"
+#include "ExistingFile.h"
+#include "FileSave.h"
+#include "SettingsEditing.h"
+#include "ShellWords.h"
+#include "WidthGroups.h"
+#include "ui_GenerateWindow.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QMimeData>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int widthsInARow = 4;
+
+// The local folder among dropped URLs, if any.
+std::optional<QString> droppedFolder(const QMimeData *data)
+{
+    for (const QUrl &url : data->urls()) {
+        if (url.isLocalFile() && QFileInfo(url.toLocalFile()).isDir())
+            return url.toLocalFile();
+    }
+    return std::nullopt;
+}
+
+QStringList exclusionsIn(const QString &text)
+{
+    QStringList exclusions;
+    for (const QString &part : text.split(u',', Qt::SkipEmptyParts)) {
+        if (!part.trimmed().isEmpty())
+            exclusions << part.trimmed();
+    }
+    return exclusions;
+}
+
+} // namespace
+
+GenerateWindow::GenerateWindow(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::GenerateWindow>())
+{
+    ui->setupUi(this);
+    ui->tblPreview->setModel(&model);
+    // Fixed sizes, so that thousands of rows need no measuring.
+    ui->tblPreview->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    ui->tblPreview->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    ui->tblPreview->horizontalHeader()->setDefaultSectionSize(fontMetrics().horizontalAdvance(QStringLiteral("0000.00dp")) + 12);
+    ui->lblLegend->setText(PreviewModel::legend());
+    ui->lblLegend->setWordWrap(true);
+    ui->splitter->setStretchFactor(1, 1);
+    ui->layPreview->setStretchFactor(ui->tblPreview, 1);
+    ui->txtErrors->setPlaceholderText(tr("Errors in the app's files appear here; nothing is written while there are any."));
+
+    int row = 0;
+    for (const WidthGroup &group : widthGroups()) {
+        ui->layWidthGroups->addWidget(new QLabel(QCoreApplication::translate("WidthGroups", group.title), ui->grpWidths), row, 0);
+        for (qsizetype i = 0; i < group.widths.size(); ++i) {
+            const int width = group.widths[i];
+            auto *check = new QCheckBox(QString::number(width), ui->grpWidths);
+            check->setChecked(true);
+            check->setObjectName(QStringLiteral("chkWidth%1").arg(width));
+            ui->layWidthGroups->addWidget(check, row + int(i / widthsInARow), 1 + int(i % widthsInARow));
+            widthBoxes.emplace_back(check, width);
+            connect(check, &QCheckBox::toggled, this, &GenerateWindow::previewLater);
+        }
+        row += int((group.widths.size() + widthsInARow - 1) / widthsInARow);
+    }
+
+    previewTimer.setSingleShot(true);
+    previewTimer.setInterval(250);
+    connect(&previewTimer, &QTimer::timeout, this, [this] { runJob(GenerationRunner::Task::preview); });
+    for (QSpinBox *spin : {ui->spnBaseWidth, ui->spnDecimals})
+        connect(spin, &QSpinBox::valueChanged, this, &GenerateWindow::previewLater);
+    connect(ui->chkKeepSp, &QCheckBox::toggled, this, &GenerateWindow::previewLater);
+    connect(ui->edtExclude, &QLineEdit::textEdited, this, &GenerateWindow::previewLater);
+    connect(ui->edtFolder, &QLineEdit::returnPressed, this,
+            [this] { Application::instance()->handle([this] { openFolder(ui->edtFolder->text()); }); });
+    connect(&runner, &GenerationRunner::finished, this, &GenerateWindow::showOutcome);
+    connect(&runner, &GenerationRunner::idle, this, [this] {
+        updateActions();
+        emit idle();
+    });
+
+    onClick(ui->btnOpen, &GenerateWindow::btnOpenClick);
+    onClick(ui->btnAddWidth, &GenerateWindow::btnAddWidthClick);
+    onClick(ui->btnRemoveWidth, &GenerateWindow::btnRemoveWidthClick);
+    onClick(ui->btnCheck, &GenerateWindow::btnCheckClick);
+    onClick(ui->btnGenerate, &GenerateWindow::btnGenerateClick);
+    onClick(ui->btnSaveSettings, &GenerateWindow::btnSaveSettingsClick);
+    updateActions();
+}
+
+GenerateWindow::~GenerateWindow() = default;
+
+void GenerateWindow::onClick(QPushButton *button, void (GenerateWindow::*handler)())
+{
+    connect(button, &QPushButton::clicked, this, [this, handler] { Application::instance()->handle([&] { (this->*handler)(); }); });
+}
+
+void GenerateWindow::openFolder(const QString &folder)
+{
+    const QFileInfo info(folder.trimmed());
+    if (!info.isDir())
+        throw Failure(tr("\"%1\" is not a folder").arg(folder));
+    folder_ = QDir::cleanPath(info.absoluteFilePath());
+    ui->edtFolder->setText(QDir::toNativeSeparators(folder_));
+    settingsFile_ = findSettingsFile(folder_);
+    ProjectSettings settings;
+    if (settingsFile_)
+        settings = readSettings(*settingsFile_);
+    settingsNameRes_ = !settings.res.isEmpty();
+    const QStringList res = settingsNameRes_ ? settings.res : resFoldersIn(folder_);
+    sources_.clear();
+    for (const QString &path : res)
+        sources_ << QDir(folder_).relativeFilePath(path);
+    outputRes_ = settings.outputRes ? std::optional(QDir(folder_).relativeFilePath(*settings.outputRes)) : std::nullopt;
+    showSettings(settings);
+    ui->lstResults->clear();
+    if (sources_.isEmpty()) {
+        planned_ = false;
+        model.setPreview({});
+        ui->treeFiles->clear();
+        ui->txtErrors->setPlainText(tr("No res folder found in %1: open a res folder, or an app with src/main/res.").arg(folder_));
+        updateActions();
+        return;
+    }
+    runJob(GenerationRunner::Task::preview);
+}
+
+void GenerateWindow::showSettings(const ProjectSettings &settings)
+{
+    // Filled in without a preview for every change.
+    const QSignalBlocker blockBase(ui->spnBaseWidth), blockDecimals(ui->spnDecimals), blockSp(ui->chkKeepSp);
+    ui->spnBaseWidth->setValue(settings.baseWidth.value_or(defaultBaseWidth));
+    ui->spnDecimals->setValue(settings.decimals.value_or(defaultDecimals));
+    ui->chkKeepSp->setChecked(settings.keepSp.value_or(false));
+    ui->edtExclude->setText(settings.exclude.join(QStringLiteral(", ")));
+    const QList<int> widths = settings.widths.value_or(defaultSmallestWidths());
+    for (const auto &[check, width] : widthBoxes) {
+        const QSignalBlocker block(check);
+        check->setChecked(widths.contains(width));
+    }
+    ui->lstOwnWidths->clear();
+    for (const int width : widths) {
+        if (std::none_of(widthBoxes.cbegin(), widthBoxes.cend(), [&](const auto &box) { return box.second == width; }))
+            addOwnWidth(width);
+    }
+}
+
+void GenerateWindow::addOwnWidth(int width)
+{
+    auto *item = new QListWidgetItem(QString::number(width), ui->lstOwnWidths);
+    item->setData(Qt::UserRole, width);
+}
+
+GenerationSettings GenerateWindow::chosenSettings() const
+{
+    GenerationSettings settings;
+    settings.scaling = {ui->spnBaseWidth->value(), ui->spnDecimals->value(), ui->chkKeepSp->isChecked()};
+    settings.widths.clear();
+    for (const auto &[check, width] : widthBoxes) {
+        if (check->isChecked())
+            settings.widths << width;
+    }
+    for (int row = 0; row < ui->lstOwnWidths->count(); ++row)
+        settings.widths << ui->lstOwnWidths->item(row)->data(Qt::UserRole).toInt();
+    std::sort(settings.widths.begin(), settings.widths.end());
+    settings.outputRes = outputRes_.value_or(QString());
+    settings.exclude = exclusionsIn(ui->edtExclude->text());
+    return settings;
+}
+
+void GenerateWindow::previewLater()
+{
+    if (!sources_.isEmpty())
+        previewTimer.start();
+}
+
+void GenerateWindow::runJob(GenerationRunner::Task task)
+{
+    previewTimer.stop();
+    runner.run({task, folder_, sources_, chosenSettings()});
+    updateActions();
+}
+
+void GenerateWindow::btnOpenClick()
+{
+    QFileDialog dialog(this, tr("Open an app or res folder"), folder_);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (runDialog(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        openFolder(dialog.selectedFiles().constFirst());
+}
+
+void GenerateWindow::btnAddWidthClick()
+{
+    const int width = ui->spnOwnWidth->value();
+    if (chosenSettings().widths.contains(width))
+        throw Failure(tr("The width %1 is in the list already").arg(width));
+    addOwnWidth(width);
+    previewLater();
+}
+
+void GenerateWindow::btnRemoveWidthClick()
+{
+    const QList<QListWidgetItem *> selected = ui->lstOwnWidths->selectedItems();
+    if (selected.isEmpty())
+        throw Failure(tr("Select one of your widths to remove; the default widths are turned off by their boxes"));
+    qDeleteAll(selected);
+    previewLater();
+}
+
+void GenerateWindow::btnCheckClick() { runJob(GenerationRunner::Task::check); }
+
+void GenerateWindow::btnGenerateClick() { runJob(GenerationRunner::Task::generate); }
+
+void GenerateWindow::btnSaveSettingsClick()
+{
+    const QString file = settingsFile_.value_or(QDir(folder_).filePath(QString::fromLatin1(settingsFileName)));
+    const QString shown = QDir(folder_).relativeFilePath(file);
+    const GenerationSettings settings = chosenSettings();
+    std::optional<QStringList> res;
+    if (!settingsNameRes_) {
+        res = QStringList();
+        for (const QString &source : sources_)
+            res->append(QFileInfo(file).absoluteDir().relativeFilePath(QDir(folder_).absoluteFilePath(source)));
+    }
+    const EditedSettings edited = editedSettings(existingContent(file, shown).value_or(QByteArray()), shown,
+                                                 {res, settings.widths, settings.scaling.baseWidth, settings.scaling.decimals,
+                                                  settings.scaling.keepSp, settings.exclude});
+    if (!edited.lostComments.isEmpty()) {
+        QMessageBox question(QMessageBox::Question, windowTitle(),
+                             tr("Saving the settings rewrites lists of %1 that hold comments, and these comments go:\n%2\n\nSave anyway?")
+                                 .arg(shown, edited.lostComments.join(u'\n')),
+                             QMessageBox::Save | QMessageBox::Cancel, this);
+        question.setDefaultButton(QMessageBox::Cancel);
+        if (runDialog(question) != QMessageBox::Save)
+            return;
+    }
+    xml::saveFile(file, [&](QIODevice &device) { device.write(edited.bytes); });
+    settingsFile_ = file;
+    settingsNameRes_ = true;
+    ui->lblStatus->setText(tr("Settings saved in %1").arg(shown));
+}
+
+void GenerateWindow::showOutcome(const GenerationRunner::Outcome &outcome)
+{
+    const bool failed = !outcome.failure.isEmpty();
+    ui->txtErrors->setPlainText(outcome.failure);
+    if (outcome.task == GenerationRunner::Task::preview || !failed) {
+        planned_ = !failed;
+        GenerationPreview preview = outcome.preview;
+        // Every file now holds what the plan made.
+        if (outcome.task == GenerationRunner::Task::generate) {
+            for (PreviewRow &row : preview.rows)
+                for (PreviewCell &cell : row.cells)
+                    cell.changes = false;
+        }
+        model.setPreview(std::move(preview));
+        showFiles(outcome.preview);
+    }
+    if (outcome.task == GenerationRunner::Task::preview) {
+        ui->lblStatus->setText(failed ? tr("Mend the error above: nothing can be generated until then")
+                                      : tr("Dimensions shown: %1").arg(outcome.preview.rows.size()));
+        return;
+    }
+    showResults(outcome);
+    if (failed && outcome.task == GenerationRunner::Task::generate)
+        Application::instance()->showFailure(outcome.failure);
+}
+
+void GenerateWindow::showFiles(const GenerationPreview &preview)
+{
+    ui->treeFiles->clear();
+    const std::pair<QString, const QStringList *> groups[] = {
+        {tr("Bases (%1)").arg(preview.bases.size()), &preview.bases},
+        {tr("Qualified overrides (%1)").arg(preview.overrides.size()), &preview.overrides},
+        {tr("Hand-written smallest-width files, kept as tiers (%1)").arg(preview.tiers.size()), &preview.tiers},
+    };
+    for (const auto &[title, files] : groups) {
+        auto *group = new QTreeWidgetItem(ui->treeFiles, {title});
+        for (const QString &file : *files)
+            new QTreeWidgetItem(group, {QDir::toNativeSeparators(file)});
+        group->setExpanded(true);
+    }
+}
+
+void GenerateWindow::showResults(const GenerationRunner::Outcome &outcome)
+{
+    ui->lstResults->clear();
+    const std::vector<GeneratedFile> &files = outcome.plan.files;
+    qsizetype outOfDate = 0;
+    for (size_t i = 0; i < files.size(); ++i) {
+        const GeneratedFile &file = files[i];
+        const QString path = QDir::toNativeSeparators(file.path);
+        if (outcome.task == GenerationRunner::Task::generate) {
+            if (i < outcome.written.size())
+                ui->lstResults->addItem(outcome.written[i] ? tr("written: %1").arg(path) : tr("unchanged: %1").arg(path));
+            continue;
+        }
+        if (file.state == GeneratedFile::State::unchanged)
+            continue;
+        ++outOfDate;
+        const QString differences = file.differences.join(QStringLiteral("; "));
+        ui->lstResults->addItem(file.state == GeneratedFile::State::missing ? tr("missing: %1").arg(path)
+                                                                            : tr("different: %1: %2").arg(path, differences));
+    }
+    for (const QString &tier : outcome.preview.tiers)
+        ui->lstResults->addItem(tr("hand-written, kept: %1").arg(QDir::toNativeSeparators(tier)));
+    for (const QString &stale : outcome.plan.stale)
+        ui->lstResults->addItem(tr("stale: %1 is generated, but no longer made; remove it with: %2").arg(QDir::toNativeSeparators(stale), removalCommand(stale)));
+    if (!outcome.failure.isEmpty()) {
+        ui->lblStatus->setText(tr("Failed: see the message"));
+    } else if (outcome.task == GenerationRunner::Task::check) {
+        ui->lblStatus->setText(outOfDate == 0 && outcome.plan.stale.isEmpty()
+                                   ? tr("Up to date: files as this generation makes them: %1").arg(files.size())
+                                   : tr("Not up to date: files to write: %1 of %2; stale: %3")
+                                         .arg(outOfDate)
+                                         .arg(files.size())
+                                         .arg(outcome.plan.stale.size()));
+    } else {
+        const auto written = std::count(outcome.written.cbegin(), outcome.written.cend(), true);
+        ui->lblStatus->setText(tr("Generated: %1 written, %2 unchanged, %3 stale")
+                                   .arg(written)
+                                   .arg(qsizetype(files.size()) - written)
+                                   .arg(outcome.plan.stale.size()));
+    }
+}
+
+void GenerateWindow::updateActions()
+{
+    const bool ready = !sources_.isEmpty() && !runner.isBusy() && planned_;
+    ui->btnGenerate->setEnabled(ready);
+    ui->btnCheck->setEnabled(ready);
+    ui->btnSaveSettings->setEnabled(!folder_.isEmpty());
+}
+
+void GenerateWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (droppedFolder(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void GenerateWindow::dropEvent(QDropEvent *event)
+{
+    if (const std::optional<QString> folder = droppedFolder(event->mimeData())) {
+        event->acceptProposedAction();
+        Application::instance()->handle([&] { openFolder(*folder); });
+    }
+}

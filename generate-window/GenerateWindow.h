@@ -1,0 +1,79 @@
+#pragma once
+
+#include "GenerationRunner.h"
+#include "PreviewModel.h"
+#include "ProjectSettings.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QCheckBox;
+class QPushButton;
+
+namespace Ui {
+class GenerateWindow;
+}
+
+// The window of a generation: an app's res folders, the settings, a preview
+// of every value at every width, and the actions that check and write the
+// files. Every rule is the generation library's; the window only shows it.
+class GenerateWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit GenerateWindow(QWidget *parent = nullptr);
+    ~GenerateWindow() override;
+
+    // Opens an app or res folder: its res folders, and the settings of the
+    // dimenscale.toml found from it, or the defaults.
+    void openFolder(const QString &folder);
+
+    void btnOpenClick();
+    void btnAddWidthClick();
+    void btnRemoveWidthClick();
+    void btnCheckClick();
+    void btnGenerateClick();
+    void btnSaveSettingsClick();
+
+    // The settings as chosen in the window.
+    GenerationSettings chosenSettings() const;
+    bool isBusy() const { return runner.isBusy(); }
+
+signals:
+    // No job runs or waits, and what the last one found is shown.
+    void idle();
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void onClick(QPushButton *button, void (GenerateWindow::*handler)());
+    void showSettings(const ProjectSettings &settings);
+    void addOwnWidth(int width);
+    void previewLater();
+    void runJob(GenerationRunner::Task task);
+    void showOutcome(const GenerationRunner::Outcome &outcome);
+    void showFiles(const GenerationPreview &preview);
+    void showResults(const GenerationRunner::Outcome &outcome);
+    void updateActions();
+
+    std::unique_ptr<Ui::GenerateWindow> ui;
+    PreviewModel model;
+    GenerationRunner runner;
+    QTimer previewTimer;
+    std::vector<std::pair<QCheckBox *, int>> widthBoxes;
+    // The folder opened, absolute: paths are shown relative to it.
+    QString folder_;
+    QStringList sources_;
+    // The settings file found, and whether it names the res folders.
+    std::optional<QString> settingsFile_;
+    bool settingsNameRes_ = false;
+    std::optional<QString> outputRes_;
+    // The last preview found no error.
+    bool planned_ = false;
+};

@@ -1,0 +1,74 @@
+#include "GenerationRunner.h"
+
+#include "Failure.h"
+
+#include <QDir>
+
+#include <new>
+
+namespace {
+
+GenerationRunner::Outcome perform(const GenerationRunner::Job &job)
+{
+    GenerationRunner::Outcome outcome{job.task, {}, {}, {}, {}};
+    // No exception may leave the thread's event loop.
+    try {
+        QDir::setCurrent(job.workingFolder);
+        outcome.plan = planGeneration(job.sources, job.settings, &outcome.preview);
+        if (job.task == GenerationRunner::Task::generate)
+            writeGeneration(outcome.plan, [&](const GeneratedFile &, bool written) { outcome.written.push_back(written); });
+    } catch (const Failure &failure) {
+        outcome.failure = failure.message();
+    } catch (const std::bad_alloc &) {
+        outcome.failure = QString::fromLatin1(Failure::outOfMemory);
+    } catch (const std::exception &exception) {
+        outcome.failure = QString::fromUtf8(exception.what());
+    }
+    return outcome;
+}
+
+} // namespace
+
+GenerationRunner::GenerationRunner(QObject *parent) : QObject(parent), worker_(new QObject)
+{
+    worker_->moveToThread(&thread_);
+    connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);
+    thread_.start();
+}
+
+GenerationRunner::~GenerationRunner()
+{
+    thread_.quit();
+    thread_.wait();
+}
+
+void GenerationRunner::run(Job job)
+{
+    if (running_)
+        waiting_ = std::move(job);
+    else
+        start(std::move(job));
+}
+
+void GenerationRunner::start(Job job)
+{
+    running_ = true;
+    QMetaObject::invokeMethod(worker_, [this, job = std::move(job)] {
+        Outcome outcome = perform(job);
+        QMetaObject::invokeMethod(this, [this, outcome = std::move(outcome)] { done(outcome); }, Qt::QueuedConnection);
+    }, Qt::QueuedConnection);
+}
+
+void GenerationRunner::done(const Outcome &outcome)
+{
+    running_ = false;
+    if (outcome.task != Task::preview || !waiting_)
+        emit finished(outcome);
+    if (waiting_) {
+        Job next = std::move(*waiting_);
+        waiting_.reset();
+        start(std::move(next));
+    } else {
+        emit idle();
+    }
+}

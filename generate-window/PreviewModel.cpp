@@ -1,0 +1,107 @@
+#include "PreviewModel.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+
+namespace {
+
+QColor backgroundOf(ValueOrigin origin)
+{
+    switch (origin) {
+    case ValueOrigin::scaled:
+        return QColor(Qt::white);
+    case ValueOrigin::fromTier:
+        return QColor(0xd6, 0xe9, 0xff);
+    case ValueOrigin::fromOverride:
+        return QColor(0xe9, 0xdd, 0xff);
+    case ValueOrigin::leftAlone:
+        return QColor(0xe6, 0xe6, 0xe6);
+    case ValueOrigin::excluded:
+        return QColor(0xff, 0xe2, 0xbf);
+    }
+    return {};
+}
+
+QString describe(ValueOrigin origin)
+{
+    switch (origin) {
+    case ValueOrigin::scaled:
+        return PreviewModel::tr("scaled from a base file");
+    case ValueOrigin::fromTier:
+        return PreviewModel::tr("from a hand-written smallest-width file");
+    case ValueOrigin::fromOverride:
+        return PreviewModel::tr("from a qualified override, scaled");
+    case ValueOrigin::leftAlone:
+        return PreviewModel::tr("left alone (px, a reference, ...)");
+    case ValueOrigin::excluded:
+        return PreviewModel::tr("excluded");
+    }
+    return {};
+}
+
+const QColor changedText(0xb0, 0x00, 0x00);
+
+} // namespace
+
+void PreviewModel::setPreview(GenerationPreview preview)
+{
+    beginResetModel();
+    preview_ = std::move(preview);
+    endResetModel();
+}
+
+int PreviewModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(preview_.rows.size()); }
+
+int PreviewModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(preview_.widths.size()); }
+
+QVariant PreviewModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    const PreviewRow &row = preview_.rows[size_t(index.row())];
+    const PreviewCell &cell = row.cells[size_t(index.column())];
+    if (cell.value.isEmpty())
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+        return cell.value;
+    case Qt::BackgroundRole:
+        return QBrush(backgroundOf(cell.origin));
+    case Qt::ForegroundRole:
+        return QBrush(cell.changes ? changedText : QColor(Qt::black));
+    case Qt::FontRole: {
+        QFont font;
+        font.setBold(cell.changes);
+        return font;
+    }
+    case Qt::ToolTipRole:
+        return tr("%1: %2, %3").arg(cell.from, describe(cell.origin), cell.changes ? tr("changes the file there now") : tr("as the file there now has it"));
+    default:
+        return {};
+    }
+}
+
+QVariant PreviewModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+        return QStringLiteral("sw%1dp").arg(preview_.widths[section]);
+    if (orientation == Qt::Vertical) {
+        const PreviewRow &row = preview_.rows[size_t(section)];
+        if (role == Qt::DisplayRole)
+            return row.folder == u"values" ? row.name : QStringLiteral("%1 (%2)").arg(row.name, row.folder.mid(7));
+        if (role == Qt::ToolTipRole)
+            return QStringLiteral("%1/%2").arg(row.res, row.folder);
+    }
+    return {};
+}
+
+QString PreviewModel::legend()
+{
+    QStringList parts;
+    for (const ValueOrigin origin : {ValueOrigin::scaled, ValueOrigin::fromTier, ValueOrigin::fromOverride, ValueOrigin::leftAlone, ValueOrigin::excluded})
+        parts << QStringLiteral("<span style=\"background-color:%1;color:black\">&nbsp;%2&nbsp;</span>")
+                     .arg(backgroundOf(origin).name(), describe(origin).toHtmlEscaped());
+    parts << QStringLiteral("<b style=\"color:%1\">%2</b>").arg(changedText.name(), tr("bold: changes the file there now").toHtmlEscaped());
+    return parts.join(QStringLiteral(" "));
+}

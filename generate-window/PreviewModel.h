@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Generation.h"
+
+#include <QAbstractTableModel>
+
+// The preview as a table: a row for each dimension and set of qualifiers, a
+// column for each width; the colour says where a value comes from, bold that
+// it changes a file there now.
+class PreviewModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void setPreview(GenerationPreview preview);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    // The legend of the colours, as rich text.
+    static QString legend();
+
+private:
+    GenerationPreview preview_;
+};

@@ -1,0 +1,289 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>GenerateWindow</name>
+    <message>
+        <location filename="../GenerateWindow.ui" line="14"/>
+        <source>dimenscale: generate smallest-width resources</source>
+        <translation>dimenscale：生成最小宽度资源</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.ui" line="25"/>
+        <source>App or res &amp;folder:</source>
+        <translation>应用或 res 文件夹(&amp;F)：</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.ui" line="35"/>
+        <source>Open an app, drop its folder here, or type a path and press Enter</source>
+        <translation>打开应用、把文件夹拖到这里，或输入路径后按回车</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.ui" line="42"/>
+        <source>&amp;Open...</source>
+        <translation>打开(&amp;O)...</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.ui" line="67"/>
+        <source>Smallest widths (dp)</source>
+        <translation>最小宽度 (dp)</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.ui" line="78"/>
+        <source>Your &amp;width:</source>
+        <translation>自定宽度(&amp;W)：</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.ui" line="101"/>
+        <source>&amp;Add</source>
+        <translation>添加(&amp;A)</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.ui" line="111"/>
+        <source>&amp;Remove</source>
+        <translation>移除(&amp;R)</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.ui" line="141"/>
+        <source>&amp;Base width (dp):</source>
+        <translation>基准宽度 (dp)(&amp;B)：</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.ui" line="164"/>
+        <source>&amp;Decimals:</source>
+        <translation>小数位数(&amp;D)：</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.ui" line="184"/>
+        <source>Keep &amp;sp values as they are</source>
+        <translation>sp 值保持不变(&amp;S)</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.ui" line="191"/>
+        <source>E&amp;xclude:</source>
+        <translation>排除(&amp;X)：</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.ui" line="201"/>
+        <source>names and globs, comma-separated: divider_*, fab_size</source>
+        <translation>名称或通配符，以逗号分隔：divider_*, fab_size</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.ui" line="214"/>
+        <source>Files</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.ui" line="268"/>
+        <source>Save se&amp;ttings</source>
+        <translation>保存设置(&amp;T)</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.ui" line="288"/>
+        <source>&amp;Check</source>
+        <translation>检查(&amp;C)</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.ui" line="298"/>
+        <source>&amp;Generate</source>
+        <translation>生成(&amp;G)</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.cpp" line="58"/>
+        <source>Errors in the app&apos;s files appear here; nothing is written while there are any.</source>
+        <translation>应用文件中的错误显示在这里；有错误时不会写入任何文件。</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.cpp" line="111"/>
+        <source>&quot;%1&quot; is not a folder</source>
+        <translation>“%1”不是文件夹</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.cpp" line="130"/>
+        <source>No res folder found in %1: open a res folder, or an app with src/main/res.</source>
+        <translation>在 %1 中没有找到 res 文件夹：请打开 res 文件夹，或含有 src/main/res 的应用。</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.cpp" line="195"/>
+        <source>Open an app or res folder</source>
+        <translation>打开应用或 res 文件夹</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.cpp" line="206"/>
+        <source>The width %1 is in the list already</source>
+        <translation>宽度 %1 已在列表中</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.cpp" line="215"/>
+        <source>Select one of your widths to remove; the default widths are turned off by their boxes</source>
+        <translation>请选择要移除的自定宽度；默认宽度用其复选框关闭</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.cpp" line="240"/>
+        <source>Saving the settings rewrites lists of %1 that hold comments, and these comments go:
+%2
+
+Save anyway?</source>
+        <translation>保存设置会改写 %1 中带注释的列表，以下注释将被删除：
+%2
+
+仍要保存吗？</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.cpp" line="250"/>
+        <source>Settings saved in %1</source>
+        <translation>设置已保存到 %1</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.cpp" line="264"/>
+        <source>Mend the error above: nothing can be generated until then</source>
+        <translation>请先修正上面的错误，之前无法生成</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.cpp" line="265"/>
+        <source>Dimensions shown: %1</source>
+        <translation>显示的尺寸：%1</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.cpp" line="277"/>
+        <source>Bases (%1)</source>
+        <translation>基准文件 (%1)</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.cpp" line="278"/>
+        <source>Qualified overrides (%1)</source>
+        <translation>带限定符的覆盖文件 (%1)</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.cpp" line="279"/>
+        <source>Hand-written smallest-width files, kept as tiers (%1)</source>
+        <translation>手写的最小宽度文件，作为层级保留 (%1)</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.cpp" line="299"/>
+        <source>written: %1</source>
+        <translation>已写入：%1</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.cpp" line="299"/>
+        <source>unchanged: %1</source>
+        <translation>未改变：%1</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.cpp" line="306"/>
+        <source>missing: %1</source>
+        <translation>缺少：%1</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.cpp" line="307"/>
+        <source>different: %1: %2</source>
+        <translation>不同：%1：%2</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.cpp" line="310"/>
+        <source>hand-written, kept: %1</source>
+        <translation>手写，保留：%1</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.cpp" line="312"/>
+        <source>stale: %1 is generated, but no longer made; remove it with: %2</source>
+        <translation>过期：%1 是生成的文件，但已不再生成；删除命令：%2</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.cpp" line="314"/>
+        <source>Failed: see the message</source>
+        <translation>失败：请看消息</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.cpp" line="317"/>
+        <source>Up to date: files as this generation makes them: %1</source>
+        <translation>已是最新：与本次生成一致的文件：%1</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.cpp" line="318"/>
+        <source>Not up to date: files to write: %1 of %2; stale: %3</source>
+        <translation>不是最新：需写入的文件：%1 / %2；过期：%3</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.cpp" line="324"/>
+        <source>Generated: %1 written, %2 unchanged, %3 stale</source>
+        <translation>已生成：写入 %1，未改变 %2，过期 %3</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewModel</name>
+    <message>
+        <location filename="../PreviewModel.cpp" line="30"/>
+        <source>scaled from a base file</source>
+        <translation>由基准文件缩放</translation>
+    </message>
+    <message>
+        <location filename="../PreviewModel.cpp" line="32"/>
+        <source>from a hand-written smallest-width file</source>
+        <translation>来自手写的最小宽度文件</translation>
+    </message>
+    <message>
+        <location filename="../PreviewModel.cpp" line="34"/>
+        <source>from a qualified override, scaled</source>
+        <translation>来自带限定符的覆盖文件，已缩放</translation>
+    </message>
+    <message>
+        <location filename="../PreviewModel.cpp" line="36"/>
+        <source>left alone (px, a reference, ...)</source>
+        <translation>保持不变（px、引用等）</translation>
+    </message>
+    <message>
+        <location filename="../PreviewModel.cpp" line="38"/>
+        <source>excluded</source>
+        <translation>已排除</translation>
+    </message>
+    <message>
+        <location filename="../PreviewModel.cpp" line="79"/>
+        <source>%1: %2, %3</source>
+        <translation>%1：%2，%3</translation>
+    </message>
+    <message>
+        <location filename="../PreviewModel.cpp" line="79"/>
+        <source>changes the file there now</source>
+        <translation>会改变现有文件</translation>
+    </message>
+    <message>
+        <location filename="../PreviewModel.cpp" line="79"/>
+        <source>as the file there now has it</source>
+        <translation>与现有文件相同</translation>
+    </message>
+    <message>
+        <location filename="../PreviewModel.cpp" line="105"/>
+        <source>bold: changes the file there now</source>
+        <translation>粗体：会改变现有文件</translation>
+    </message>
+</context>
+<context>
+    <name>WidthGroups</name>
+    <message>
+        <location filename="../WidthGroups.cpp" line="8"/>
+        <source>Phones</source>
+        <translation>手机</translation>
+    </message>
+    <message>
+        <location filename="../WidthGroups.cpp" line="9"/>
+        <source>Large phones</source>
+        <translation>大屏手机</translation>
+    </message>
+    <message>
+        <location filename="../WidthGroups.cpp" line="10"/>
+        <source>Foldables and small tablets</source>
+        <translation>折叠屏和小平板</translation>
+    </message>
+    <message>
+        <location filename="../WidthGroups.cpp" line="11"/>
+        <source>Tablets</source>
+        <translation>平板</translation>
+    </message>
+    <message>
+        <location filename="../WidthGroups.cpp" line="12"/>
+        <source>Large tablets and desktop windows</source>
+        <translation>大平板和桌面窗口</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,328 @@
+// The generate window driven as a person would: open an app, choose, preview,
+// check, generate and save the settings. Dialogs are answered through the seam.
+#include "Application.h"
+#include "Dialogs.h"
+#include "GenerateWindow.h"
+#include "ShellWords.h"
+#include "Translation.h"
+#include "WidthGroups.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <optional>
+
+class GenerateWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void theWidthGroupsHoldEveryDefaultWidthOnce();
+    void opensAnAppAndPreviewsEveryValue();
+    void aChangedSettingIsPreviewedAgain();
+    void anErrorInABaseKeepsGenerateOff();
+    void generatesChecksAndReportsStaleFiles();
+    void aFailedWriteIsShownWithWhatWasReplaced();
+    void savesTheSettingsKeepingTheFilesComments();
+    void aDroppedFolderOpensAndEnterGeneratesNothing();
+    void speaksChineseWhereTheSystemDoes();
+
+private:
+    template <typename T>
+    T *control(const char *name) const
+    {
+        T *widget = window->findChild<T *>(QString::fromLatin1(name));
+        Q_ASSERT(widget != nullptr);
+        return widget;
+    }
+    QString path(const QString &name) const { return folder->filePath(name); }
+    void write(const QString &name, const QByteArray &content)
+    {
+        QDir().mkpath(QFileInfo(path(name)).path());
+        QFile file(path(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+            qFatal("cannot write %s", qPrintable(file.fileName()));
+    }
+    QByteArray read(const QString &name) const
+    {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // Waits until the window has shown what its last job found.
+    void waitForIdle()
+    {
+        QSignalSpy idle(window.get(), &GenerateWindow::idle);
+        QVERIFY(idle.wait(20000));
+    }
+    QStringList results() const
+    {
+        QStringList lines;
+        auto *list = control<QListWidget>("lstResults");
+        for (int row = 0; row < list->count(); ++row)
+            lines << list->item(row)->text();
+        return lines;
+    }
+    QAbstractItemModel *preview() const { return control<QTableView>("tblPreview")->model(); }
+    // The row of the preview headed name.
+    int rowOf(const QString &name) const
+    {
+        for (int row = 0; row < preview()->rowCount(); ++row) {
+            if (preview()->headerData(row, Qt::Vertical).toString() == name)
+                return row;
+        }
+        return -1;
+    }
+    QString cell(const QString &name, int column) const { return preview()->index(rowOf(name), column).data().toString(); }
+    void writeApp()
+    {
+        write(QStringLiteral("app/src/main/res/values/dimens.xml"),
+              "<resources>\n<dimen name=\"margin\">16dp</dimen>\n<dimen name=\"line\">1px</dimen>\n</resources>\n");
+        write(QStringLiteral("app/src/main/res/values-land/dimens.xml"), "<resources>\n<dimen name=\"margin\">24dp</dimen>\n</resources>\n");
+        write(QStringLiteral("app/src/main/res/values-sw600dp/dimens.xml"), "<resources>\n<dimen name=\"margin\">30dp</dimen>\n</resources>\n");
+        write(QStringLiteral("dimenscale.toml"), "# widths of our design\n[generate]\nwidths = [360, 600, 720]\n");
+    }
+    void openApp()
+    {
+        writeApp();
+        window->openFolder(folder->path());
+        waitForIdle();
+    }
+
+    std::unique_ptr<GenerateWindow> window;
+    std::optional<QTemporaryDir> folder;
+    QStringList messageTexts;
+    // How the next question is answered.
+    QMessageBox::StandardButton answer = QMessageBox::Cancel;
+};
+
+void GenerateWindowTest::init()
+{
+    folder.emplace();
+    QVERIFY(folder->isValid());
+    messageTexts.clear();
+    setDialogRunner([this](QDialog &dialog) {
+        auto *box = qobject_cast<QMessageBox *>(&dialog);
+        Q_ASSERT(box != nullptr);
+        messageTexts << box->text();
+        return int(box->icon() == QMessageBox::Question ? answer : QMessageBox::Ok);
+    });
+    window = std::make_unique<GenerateWindow>();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+}
+
+void GenerateWindowTest::cleanup()
+{
+    window.reset();
+    setDialogRunner({});
+}
+
+void GenerateWindowTest::theWidthGroupsHoldEveryDefaultWidthOnce()
+{
+    QList<int> grouped;
+    for (const WidthGroup &group : widthGroups())
+        grouped << group.widths;
+    QCOMPARE(grouped, defaultSmallestWidths());
+    // Nothing opened: nothing to generate, nothing to check.
+    QVERIFY(!control<QPushButton>("btnGenerate")->isEnabled());
+    QVERIFY(!control<QPushButton>("btnCheck")->isEnabled());
+}
+
+void GenerateWindowTest::opensAnAppAndPreviewsEveryValue()
+{
+    openApp();
+    // The settings file's widths are the boxes checked; the others are off.
+    QVERIFY(control<QCheckBox>("chkWidth600")->isChecked());
+    QVERIFY(!control<QCheckBox>("chkWidth320")->isChecked());
+    QCOMPARE(window->chosenSettings().widths, QList<int>({360, 600, 720}));
+
+    auto *files = control<QTreeWidget>("treeFiles");
+    QCOMPARE(files->topLevelItemCount(), 3);
+    const QString res = QDir::toNativeSeparators(QStringLiteral("app/src/main/res/"));
+    for (const auto &[group, file] : {std::pair{0, "values/dimens.xml"}, std::pair{1, "values-land/dimens.xml"}, std::pair{2, "values-sw600dp/dimens.xml"}}) {
+        QCOMPARE(files->topLevelItem(group)->childCount(), 1);
+        QCOMPARE(files->topLevelItem(group)->child(0)->text(0), res + QDir::toNativeSeparators(QString::fromLatin1(file)));
+    }
+
+    QCOMPARE(preview()->columnCount(), 3);
+    QCOMPARE(preview()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("sw600dp"));
+    QCOMPARE(cell(QStringLiteral("margin"), 0), QStringLiteral("16dp"));
+    QCOMPARE(cell(QStringLiteral("margin"), 2), QStringLiteral("36dp"));
+    QCOMPARE(cell(QStringLiteral("margin (land)"), 0), QStringLiteral("24dp"));
+    QCOMPARE(cell(QStringLiteral("line"), 1), QStringLiteral("1px"));
+    // Where each value comes from shows as a colour and in words.
+    const QModelIndex tier = preview()->index(rowOf(QStringLiteral("margin")), 1);
+    QVERIFY(tier.data(Qt::ToolTipRole).toString().startsWith(QStringLiteral("app/src/main/res/values-sw600dp/dimens.xml:2: from a hand-written")));
+    QVERIFY(tier.data(Qt::BackgroundRole) != preview()->index(rowOf(QStringLiteral("margin")), 0).data(Qt::BackgroundRole));
+    // The tier holds its value itself; what is scaled from it is not written yet.
+    QVERIFY(!tier.data(Qt::FontRole).value<QFont>().bold());
+    QVERIFY(preview()->index(rowOf(QStringLiteral("margin")), 2).data(Qt::FontRole).value<QFont>().bold());
+    QVERIFY(control<QPushButton>("btnGenerate")->isEnabled());
+}
+
+void GenerateWindowTest::aChangedSettingIsPreviewedAgain()
+{
+    openApp();
+    control<QCheckBox>("chkWidth320")->click();
+    control<QSpinBox>("spnDecimals")->setValue(0);
+    control<QLineEdit>("edtExclude")->setText(QStringLiteral("lin*"));
+    emit control<QLineEdit>("edtExclude")->textEdited(QStringLiteral("lin*"));
+    waitForIdle();
+    QCOMPARE(preview()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("sw320dp"));
+    QCOMPARE(cell(QStringLiteral("margin"), 0), QStringLiteral("14dp")); // 14.22dp
+    QVERIFY(preview()->index(rowOf(QStringLiteral("line")), 0).data(Qt::ToolTipRole).toString().contains(QStringLiteral("excluded")));
+
+    // Widths of one's own, added and removed.
+    control<QSpinBox>("spnOwnWidth")->setValue(1080);
+    control<QPushButton>("btnAddWidth")->click();
+    waitForIdle();
+    QCOMPARE(preview()->headerData(preview()->columnCount() - 1, Qt::Horizontal).toString(), QStringLiteral("sw1080dp"));
+    control<QPushButton>("btnAddWidth")->click();
+    QCOMPARE(messageTexts, QStringList{QStringLiteral("The width 1080 is in the list already.")});
+    auto *own = control<QListWidget>("lstOwnWidths");
+    own->item(0)->setSelected(true);
+    control<QPushButton>("btnRemoveWidth")->click();
+    waitForIdle();
+    QCOMPARE(window->chosenSettings().widths, QList<int>({320, 360, 600, 720}));
+}
+
+void GenerateWindowTest::anErrorInABaseKeepsGenerateOff()
+{
+    writeApp();
+    write(QStringLiteral("app/src/main/res/values/dimens.xml"), "<resources>\n<dimen name=\"margin\">16dpx</dimen>\n</resources>\n");
+    window->openFolder(folder->path());
+    waitForIdle();
+    QCOMPARE(control<QPlainTextEdit>("txtErrors")->toPlainText(),
+             QStringLiteral("app/src/main/res/values/dimens.xml:2: dimen \"margin\": '16dpx' is not a dimension"));
+    QVERIFY(!control<QPushButton>("btnGenerate")->isEnabled());
+    QVERIFY(!control<QPushButton>("btnCheck")->isEnabled());
+
+    write(QStringLiteral("app/src/main/res/values/dimens.xml"), "<resources>\n<dimen name=\"margin\">16dp</dimen>\n</resources>\n");
+    control<QSpinBox>("spnDecimals")->setValue(1);
+    waitForIdle();
+    QVERIFY(control<QPlainTextEdit>("txtErrors")->toPlainText().isEmpty());
+    QVERIFY(control<QPushButton>("btnGenerate")->isEnabled());
+}
+
+void GenerateWindowTest::generatesChecksAndReportsStaleFiles()
+{
+    openApp();
+    control<QPushButton>("btnGenerate")->click();
+    waitForIdle();
+    const QString generated = QDir::toNativeSeparators(QStringLiteral("app/src/main/res/values-sw720dp/dimens.xml"));
+    QVERIFY(results().contains(QStringLiteral("written: ") + generated));
+    QVERIFY(results().contains(QStringLiteral("hand-written, kept: ") + QDir::toNativeSeparators(QStringLiteral("app/src/main/res/values-sw600dp/dimens.xml"))));
+    QVERIFY(read(QStringLiteral("app/src/main/res/values-sw720dp/dimens.xml")).contains(">36dp<"));
+    QVERIFY(!preview()->index(rowOf(QStringLiteral("margin")), 2).data(Qt::FontRole).value<QFont>().bold());
+    QVERIFY(messageTexts.isEmpty());
+
+    control<QPushButton>("btnCheck")->click();
+    waitForIdle();
+    QVERIFY(control<QLabel>("lblStatus")->text().startsWith(QStringLiteral("Up to date")));
+
+    // A width taken out leaves its files stale; Check says so, with how to remove them.
+    control<QCheckBox>("chkWidth720")->click();
+    waitForIdle();
+    control<QPushButton>("btnCheck")->click();
+    waitForIdle();
+    QVERIFY(control<QLabel>("lblStatus")->text().startsWith(QStringLiteral("Not up to date")));
+    QCOMPARE(results().filter(QStringLiteral("stale: ")),
+             QStringList{QStringLiteral("stale: %1 is generated, but no longer made; remove it with: %2")
+                             .arg(generated, removalCommand(QStringLiteral("app/src/main/res/values-sw720dp/dimens.xml")))});
+}
+
+void GenerateWindowTest::aFailedWriteIsShownWithWhatWasReplaced()
+{
+    openApp();
+    // A file where a folder must go.
+    write(QStringLiteral("app/src/main/res/values-sw720dp"), "");
+    control<QPushButton>("btnGenerate")->click();
+    waitForIdle();
+    QCOMPARE(messageTexts.size(), 1);
+    QVERIFY(messageTexts[0].contains(QStringLiteral("values-sw720dp")));
+    QVERIFY(messageTexts[0].contains(QStringLiteral("already replaced, each whole: ")));
+    QCOMPARE(control<QPlainTextEdit>("txtErrors")->toPlainText() + u'.', messageTexts[0]);
+}
+
+void GenerateWindowTest::savesTheSettingsKeepingTheFilesComments()
+{
+    openApp();
+    control<QSpinBox>("spnDecimals")->setValue(3);
+    control<QPushButton>("btnSaveSettings")->click();
+    QCOMPARE(read(QStringLiteral("dimenscale.toml")),
+             QByteArray("# widths of our design\n[generate]\nwidths = [360, 600, 720]\nres = [\"app/src/main/res\"]\ndecimals = 3\n"));
+
+    // A list with comments inside is rewritten only once the person agrees.
+    const QByteArray commented("[generate]\nres = [\"app/src/main/res\"]\nwidths = [\n  360, # phones\n  600,\n]\n");
+    write(QStringLiteral("dimenscale.toml"), commented);
+    window->openFolder(folder->path());
+    waitForIdle();
+    control<QCheckBox>("chkWidth720")->click();
+    answer = QMessageBox::Cancel;
+    control<QPushButton>("btnSaveSettings")->click();
+    QCOMPARE(messageTexts.size(), 1);
+    QVERIFY(messageTexts[0].contains(QStringLiteral("# phones")));
+    QCOMPARE(read(QStringLiteral("dimenscale.toml")), commented);
+    answer = QMessageBox::Save;
+    control<QPushButton>("btnSaveSettings")->click();
+    QCOMPARE(read(QStringLiteral("dimenscale.toml")), QByteArray("[generate]\nres = [\"app/src/main/res\"]\nwidths = [360, 600, 720]\n"));
+}
+
+void GenerateWindowTest::aDroppedFolderOpensAndEnterGeneratesNothing()
+{
+    writeApp();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path(QStringLiteral("app/src/main/res")))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &drop);
+    waitForIdle();
+    QCOMPARE(control<QLineEdit>("edtFolder")->text(), QDir::toNativeSeparators(path(QStringLiteral("app/src/main/res"))));
+    QVERIFY(preview()->rowCount() > 0);
+
+    for (const char *name : {"edtFolder", "tblPreview", "spnDecimals", "chkWidth600", "btnCheck"}) {
+        QWidget *widget = control<QWidget>(name);
+        widget->setFocus();
+        QTest::keyClick(widget, Qt::Key_Return);
+        if (window->isBusy())
+            waitForIdle();
+    }
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("app/src/main/res/values-sw720dp"))));
+    QVERIFY(messageTexts.isEmpty());
+}
+
+void GenerateWindowTest::speaksChineseWhereTheSystemDoes()
+{
+    window.reset();
+    const std::unique_ptr<QTranslator> translation = installTranslation(QLocale(QLocale::Chinese, QLocale::China));
+    QVERIFY(translation != nullptr);
+    window = std::make_unique<GenerateWindow>();
+    QCOMPARE(control<QPushButton>("btnGenerate")->text(), QStringLiteral("生成(&G)"));
+    const QList<QLabel *> labels = window->findChildren<QLabel *>();
+    QVERIFY(std::any_of(labels.cbegin(), labels.cend(), [](const QLabel *label) { return label->text() == QStringLiteral("手机"); }));
+    QVERIFY(installTranslation(QLocale(QLocale::French, QLocale::France)) == nullptr);
+}
+
+int main(int argc, char *argv[])
+{
+    Application application(argc, argv);
+    GenerateWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "GenerateWindowTest.moc"
