@@ -51,7 +51,10 @@ QStringList exclusionsIn(const QString &text)
 GenerateWindow::GenerateWindow(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::GenerateWindow>())
 {
     ui->setupUi(this);
-    ui->tblPreview->setModel(&model);
+    filter.setSourceModel(&model);
+    filter.setFilterCaseSensitivity(Qt::CaseInsensitive);
+    ui->tblPreview->setModel(&filter);
+    connect(ui->edtFind, &QLineEdit::textChanged, &filter, &QSortFilterProxyModel::setFilterFixedString);
     // Fixed sizes, so that thousands of rows need no measuring.
     ui->tblPreview->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     ui->tblPreview->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
@@ -59,18 +62,21 @@ GenerateWindow::GenerateWindow(QWidget *parent) : QWidget(parent), ui(std::make_
     ui->lblLegend->setText(PreviewModel::legend());
     ui->lblLegend->setWordWrap(true);
     ui->splitter->setStretchFactor(1, 1);
+    ui->splitter->setSizes({320, 780});
     ui->layPreview->setStretchFactor(ui->tblPreview, 1);
     ui->txtErrors->setPlaceholderText(tr("Errors in the app's files appear here; nothing is written while there are any."));
 
+    // Each group's title over its widths, a few to a row.
     int row = 0;
     for (const WidthGroup &group : widthGroups()) {
-        ui->layWidthGroups->addWidget(new QLabel(QCoreApplication::translate("WidthGroups", group.title), ui->grpWidths), row, 0);
+        ui->layWidthGroups->addWidget(new QLabel(QCoreApplication::translate("WidthGroups", group.title), ui->grpWidths), row++, 0, 1,
+                                      widthsInARow);
         for (qsizetype i = 0; i < group.widths.size(); ++i) {
             const int width = group.widths[i];
             auto *check = new QCheckBox(QString::number(width), ui->grpWidths);
             check->setChecked(true);
             check->setObjectName(QStringLiteral("chkWidth%1").arg(width));
-            ui->layWidthGroups->addWidget(check, row + int(i / widthsInARow), 1 + int(i % widthsInARow));
+            ui->layWidthGroups->addWidget(check, row + int(i / widthsInARow), int(i % widthsInARow));
             widthBoxes.emplace_back(check, width);
             connect(check, &QCheckBox::toggled, this, &GenerateWindow::previewLater);
         }
@@ -191,6 +197,9 @@ void GenerateWindow::runJob(GenerationRunner::Task task)
 {
     previewTimer.stop();
     runner.run({task, folder_, sources_, chosenSettings()});
+    ui->lblStatus->setText(task == GenerationRunner::Task::generate ? tr("Generating...")
+                           : task == GenerationRunner::Task::check  ? tr("Checking...")
+                                                                    : tr("Reading the app..."));
     updateActions();
 }
 

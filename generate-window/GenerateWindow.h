@@ -64,6 +64,7 @@ private:
 
     std::unique_ptr<Ui::GenerateWindow> ui;
     PreviewModel model;
+    PreviewFilter filter;
     GenerationRunner runner;
     QTimer previewTimer;
     std::vector<std::pair<QCheckBox *, int>> widthBoxes;

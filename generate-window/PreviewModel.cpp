@@ -2,6 +2,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QDir>
 #include <QFont>
 
 namespace {
@@ -76,7 +77,9 @@ QVariant PreviewModel::data(const QModelIndex &index, int role) const
         return font;
     }
     case Qt::ToolTipRole:
-        return tr("%1: %2, %3").arg(cell.from, describe(cell.origin), cell.changes ? tr("changes the file there now") : tr("as the file there now has it"));
+        return tr("%1: %2, %3")
+            .arg(QStringLiteral("%1:%2").arg(QDir::toNativeSeparators(cell.file)).arg(cell.line), describe(cell.origin),
+                 cell.changes ? tr("changes the file there now") : tr("as the file there now has it"));
     default:
         return {};
     }
@@ -104,4 +107,9 @@ QString PreviewModel::legend()
                      .arg(backgroundOf(origin).name(), describe(origin).toHtmlEscaped());
     parts << QStringLiteral("<b style=\"color:%1\">%2</b>").arg(changedText.name(), tr("bold: changes the file there now").toHtmlEscaped());
     return parts.join(QStringLiteral(" "));
+}
+
+bool PreviewFilter::filterAcceptsRow(int sourceRow, const QModelIndex &) const
+{
+    return sourceModel()->headerData(sourceRow, Qt::Vertical).toString().contains(filterRegularExpression());
 }

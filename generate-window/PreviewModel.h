@@ -3,6 +3,7 @@
 #include "Generation.h"
 
 #include <QAbstractTableModel>
+#include <QSortFilterProxyModel>
 
 // The preview as a table: a row for each dimension and set of qualifiers, a
 // column for each width; the colour says where a value comes from, bold that
@@ -25,4 +26,15 @@ public:
 
 private:
     GenerationPreview preview_;
+};
+
+// The rows of the preview whose dimension's name holds a text.
+class PreviewFilter : public QSortFilterProxyModel {
+    Q_OBJECT
+
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
 };

@@ -10,7 +10,7 @@
 
 int main(int argc, char *argv[])
 {
-    auto startUp = std::make_unique<StartUpMessages>();
+    auto startUp = std::make_unique<StartUpMessages>("dimenscale-generate");
     Application application(argc, argv);
     startUp.reset();
     QIcon icon;

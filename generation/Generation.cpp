@@ -150,21 +150,24 @@ public:
             int order;
             PreviewRow row;
         };
-        std::map<std::pair<QString, int>, Row> rows;
+        // By the name as the definitions hold it, and the set.
+        std::map<std::pair<const QString *, int>, Row> rows;
         for (qsizetype column = 0; column < widths.size(); ++column) {
             const int width = widths[column];
+            std::vector<QString> folders;
+            for (const Qualifiers &set : sets_)
+                folders.push_back(set.withSmallestWidth(width).folderName() + u'/');
             for (const auto *definitions : {&definitions_, &excludedDefinitions_}) {
                 for (const Chosen &chosen : chosenAt(*definitions, width)) {
                     const Definition &definition = *chosen.definition;
-                    Row &row = rows[{*chosen.name, chosen.set}];
+                    Row &row = rows[{chosen.name, chosen.set}];
                     if (row.row.name.isEmpty())
                         row = {definition.order, {res, sets_[size_t(chosen.set)].folderName(), *chosen.name, std::vector<PreviewCell>(size_t(widths.size()))}};
-                    const QString target = sets_[size_t(chosen.set)].withSmallestWidth(width).folderName() + u'/' + *chosen.name;
                     const bool asWritten = definitions == &excludedDefinitions_ || definition.smallestWidth == width;
                     row.row.cells[size_t(column)] = {asWritten ? definition.entry->value : valueAt(definition, width),
                                                      originOf(definition, definitions == &excludedDefinitions_),
-                                                     QStringLiteral("%1:%2").arg(definition.file->shown).arg(definition.entry->line),
-                                                     changedEntries.contains(target)};
+                                                     definition.file->shown, definition.entry->line,
+                                                     !changedEntries.isEmpty() && changedEntries.contains(folders[size_t(chosen.set)] + *chosen.name)};
                 }
             }
         }

@@ -61,8 +61,9 @@ struct PreviewCell {
     // Empty where no file defines the dimension for that width.
     QString value;
     ValueOrigin origin = ValueOrigin::scaled;
-    // The definition it comes from: FILE:LINE.
-    QString from;
+    // The definition it comes from, as shown, and its line.
+    QString file;
+    long line = 0;
     // The file there now holds another value, or none.
     bool changes = false;
 };

@@ -163,6 +163,9 @@ void GenerateWindowTest::opensAnAppAndPreviewsEveryValue()
     QCOMPARE(cell(QStringLiteral("margin"), 2), QStringLiteral("36dp"));
     QCOMPARE(cell(QStringLiteral("margin (land)"), 0), QStringLiteral("24dp"));
     QCOMPARE(cell(QStringLiteral("line"), 1), QStringLiteral("1px"));
+    QTest::keyClicks(control<QLineEdit>("edtFind"), QStringLiteral("LAND"));
+    QCOMPARE(preview()->rowCount(), 1);
+    control<QLineEdit>("edtFind")->clear();
     // Where each value comes from shows as a colour and in words.
     const QModelIndex tier = preview()->index(rowOf(QStringLiteral("margin")), 1);
     QVERIFY(tier.data(Qt::ToolTipRole).toString().startsWith(QStringLiteral("app/src/main/res/values-sw600dp/dimens.xml:2: from a hand-written")));

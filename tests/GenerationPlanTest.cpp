@@ -122,7 +122,8 @@ TEST(GenerationPlan, PreviewsEveryValueAtEveryWidth)
             EXPECT_EQ(cell.origin, expected[row].cells[column].second) << row << ',' << column;
         }
     }
-    EXPECT_EQ(preview.rows[0].cells[1].from, res.path(QStringLiteral("values-sw600dp/dimens.xml:2")));
+    EXPECT_EQ(preview.rows[0].cells[1].file, res.path(QStringLiteral("values-sw600dp/dimens.xml")));
+    EXPECT_EQ(preview.rows[0].cells[1].line, 2);
     // Every value is whole, so one decimal less changes none of them.
     for (const PreviewRow &row : preview.rows)
         for (const PreviewCell &cell : row.cells)

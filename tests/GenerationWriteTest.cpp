@@ -53,7 +53,7 @@ TEST_P(CutWrites, LeaveEveryFileOldOrWholeAndNameTheReplacedOnes)
     }
     QDir().mkpath(res + QStringLiteral("/values"));
     const QString base = res + QStringLiteral("/values/dimens.xml");
-    const GenerationSettings settings{{}, {600, 720, 800}, {}};
+    const GenerationSettings settings{{}, {600, 720, 800}, {}, false, {}};
     folder.write(QStringLiteral("res/values/dimens.xml"), baseWith(".5"));
     writeGeneration(planGeneration({base}, settings), [](const GeneratedFile &, bool) {});
 
@@ -89,8 +89,9 @@ TEST_P(CutWrites, LeaveEveryFileOldOrWholeAndNameTheReplacedOnes)
         EXPECT_EQ(QDir(QFileInfo(plan.files[i].path).path()).entryList(QDir::Files),
                   QStringList{QStringLiteral("dimens.xml")});
     }
-    if (c.againstLargest < 0)
+    if (c.againstLargest < 0) {
         ASSERT_TRUE(message) << "every file was written";
+    }
     if (message) {
         EXPECT_TRUE(message->startsWith(u"Cannot save to \"")) << message->toStdString();
         EXPECT_TRUE(message->endsWith(replaced.isEmpty()

@@ -14,13 +14,15 @@ struct HeldMessage {
     QString text;
 };
 QList<HeldMessage> held;
+const char *programName = "dimenscale";
 
 void holdOrEnd(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (type == QtFatalMsg) {
-        std::fputs("dimenscale: no window can be shown here (no display found; DISPLAY or WAYLAND_DISPLAY names "
-                   "none that can be reached); dimenscale-cli works without one\n",
-                   stderr);
+        std::fprintf(stderr,
+                     "%s: no window can be shown here (no display found; DISPLAY or WAYLAND_DISPLAY names "
+                     "none that can be reached); dimenscale-cli works without one\n",
+                     programName);
         std::_Exit(1);
     }
     held.append({type, QByteArray(context.category ? context.category : ""), text});
@@ -28,7 +30,7 @@ void holdOrEnd(QtMsgType type, const QMessageLogContext &context, const QString 
 
 } // namespace
 
-StartUpMessages::StartUpMessages() : previous_(qInstallMessageHandler(holdOrEnd)) {}
+StartUpMessages::StartUpMessages(const char *program) : previous_(qInstallMessageHandler(holdOrEnd)) { programName = program; }
 
 StartUpMessages::~StartUpMessages()
 {

@@ -9,7 +9,8 @@
 // exists, the held messages are passed on and Qt's handling is back.
 class StartUpMessages {
 public:
-    StartUpMessages();
+    // program: the name the message starts with.
+    explicit StartUpMessages(const char *program);
     ~StartUpMessages();
     StartUpMessages(const StartUpMessages &) = delete;
     StartUpMessages &operator=(const StartUpMessages &) = delete;

@@ -74,52 +74,77 @@
         <translation>文件</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.ui" line="268"/>
+        <location filename="../GenerateWindow.ui" line="234"/>
+        <source>Fi&amp;nd:</source>
+        <translation>查找(&amp;N)：</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.ui" line="244"/>
+        <source>part of a dimension&apos;s name</source>
+        <translation>尺寸名称的一部分</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.ui" line="296"/>
         <source>Save se&amp;ttings</source>
         <translation>保存设置(&amp;T)</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.ui" line="288"/>
+        <location filename="../GenerateWindow.ui" line="316"/>
         <source>&amp;Check</source>
         <translation>检查(&amp;C)</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.ui" line="298"/>
+        <location filename="../GenerateWindow.ui" line="326"/>
         <source>&amp;Generate</source>
         <translation>生成(&amp;G)</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="58"/>
+        <location filename="../GenerateWindow.cpp" line="66"/>
         <source>Errors in the app&apos;s files appear here; nothing is written while there are any.</source>
         <translation>应用文件中的错误显示在这里；有错误时不会写入任何文件。</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="111"/>
+        <location filename="../GenerateWindow.cpp" line="118"/>
         <source>&quot;%1&quot; is not a folder</source>
         <translation>“%1”不是文件夹</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="130"/>
+        <location filename="../GenerateWindow.cpp" line="137"/>
         <source>No res folder found in %1: open a res folder, or an app with src/main/res.</source>
         <translation>在 %1 中没有找到 res 文件夹：请打开 res 文件夹，或含有 src/main/res 的应用。</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="195"/>
+        <location filename="../GenerateWindow.cpp" line="197"/>
+        <source>Generating...</source>
+        <translation>正在生成...</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.cpp" line="198"/>
+        <source>Checking...</source>
+        <translation>正在检查...</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.cpp" line="199"/>
+        <source>Reading the app...</source>
+        <translation>正在读取应用...</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.cpp" line="205"/>
         <source>Open an app or res folder</source>
         <translation>打开应用或 res 文件夹</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="206"/>
+        <location filename="../GenerateWindow.cpp" line="216"/>
         <source>The width %1 is in the list already</source>
         <translation>宽度 %1 已在列表中</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="215"/>
+        <location filename="../GenerateWindow.cpp" line="225"/>
         <source>Select one of your widths to remove; the default widths are turned off by their boxes</source>
         <translation>请选择要移除的自定宽度；默认宽度用其复选框关闭</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="240"/>
+        <location filename="../GenerateWindow.cpp" line="250"/>
         <source>Saving the settings rewrites lists of %1 that hold comments, and these comments go:
 %2
 
@@ -130,82 +155,82 @@ Save anyway?</source>
 仍要保存吗？</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="250"/>
+        <location filename="../GenerateWindow.cpp" line="260"/>
         <source>Settings saved in %1</source>
         <translation>设置已保存到 %1</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="264"/>
+        <location filename="../GenerateWindow.cpp" line="280"/>
         <source>Mend the error above: nothing can be generated until then</source>
         <translation>请先修正上面的错误，之前无法生成</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="265"/>
+        <location filename="../GenerateWindow.cpp" line="281"/>
         <source>Dimensions shown: %1</source>
         <translation>显示的尺寸：%1</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="277"/>
+        <location filename="../GenerateWindow.cpp" line="293"/>
         <source>Bases (%1)</source>
         <translation>基准文件 (%1)</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="278"/>
+        <location filename="../GenerateWindow.cpp" line="294"/>
         <source>Qualified overrides (%1)</source>
         <translation>带限定符的覆盖文件 (%1)</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="279"/>
+        <location filename="../GenerateWindow.cpp" line="295"/>
         <source>Hand-written smallest-width files, kept as tiers (%1)</source>
         <translation>手写的最小宽度文件，作为层级保留 (%1)</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="299"/>
+        <location filename="../GenerateWindow.cpp" line="315"/>
         <source>written: %1</source>
         <translation>已写入：%1</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="299"/>
+        <location filename="../GenerateWindow.cpp" line="315"/>
         <source>unchanged: %1</source>
         <translation>未改变：%1</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="306"/>
+        <location filename="../GenerateWindow.cpp" line="322"/>
         <source>missing: %1</source>
         <translation>缺少：%1</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="307"/>
+        <location filename="../GenerateWindow.cpp" line="323"/>
         <source>different: %1: %2</source>
         <translation>不同：%1：%2</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="310"/>
+        <location filename="../GenerateWindow.cpp" line="326"/>
         <source>hand-written, kept: %1</source>
         <translation>手写，保留：%1</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="312"/>
+        <location filename="../GenerateWindow.cpp" line="328"/>
         <source>stale: %1 is generated, but no longer made; remove it with: %2</source>
         <translation>过期：%1 是生成的文件，但已不再生成；删除命令：%2</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="314"/>
+        <location filename="../GenerateWindow.cpp" line="330"/>
         <source>Failed: see the message</source>
         <translation>失败：请看消息</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="317"/>
+        <location filename="../GenerateWindow.cpp" line="333"/>
         <source>Up to date: files as this generation makes them: %1</source>
         <translation>已是最新：与本次生成一致的文件：%1</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="318"/>
+        <location filename="../GenerateWindow.cpp" line="334"/>
         <source>Not up to date: files to write: %1 of %2; stale: %3</source>
         <translation>不是最新：需写入的文件：%1 / %2；过期：%3</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="324"/>
+        <location filename="../GenerateWindow.cpp" line="340"/>
         <source>Generated: %1 written, %2 unchanged, %3 stale</source>
         <translation>已生成：写入 %1，未改变 %2，过期 %3</translation>
     </message>
