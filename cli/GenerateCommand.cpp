@@ -171,12 +171,14 @@ void reportStale(const GenerationPlan &plan)
 {
     for (const QString &path : plan.stale)
         printError(QStringLiteral("stale: %1 is generated, but no longer made by this run; remove it with: %2")
-                       .arg(path, removalCommand(path)));
+                       .arg(QDir::toNativeSeparators(path), removalCommand(path)));
 }
 
+// With the system's separators, as a person there types paths.
 QString shown(const GeneratedFile &file)
 {
-    return file.linkTarget.isEmpty() ? file.path : QStringLiteral("%1 (through a link to %2)").arg(file.path, file.linkTarget);
+    const QString path = QDir::toNativeSeparators(file.path);
+    return file.linkTarget.isEmpty() ? path : QStringLiteral("%1 (through a link to %2)").arg(path, QDir::toNativeSeparators(file.linkTarget));
 }
 
 QString staleCount(const GenerationPlan &plan)

@@ -8,6 +8,11 @@
 
 enum ExitStatus { success = 0, failed = 1, usageError = 2 };
 
+// On Windows, standard output and error in binary mode: the XML of -o - is
+// the same bytes as on any system, and a line ends in LF alone, not in the
+// CR LF (or CR CR LF, through Qt) of text mode. Elsewhere nothing changes.
+void useBinaryStandardStreams();
+
 // Prints "dimenscale-cli: <message>" on stderr with every control character
 // escaped.
 void printError(const QString &message);

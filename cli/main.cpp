@@ -36,6 +36,7 @@ std::optional<QString> argumentNotInUtf8(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+    useBinaryStandardStreams();
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("dimenscale-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(DIMENSCALE_VERSION));

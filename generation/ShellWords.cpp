@@ -1,5 +1,6 @@
 #include "ShellWords.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -31,4 +32,12 @@ QString shellQuoted(const QString &path)
     return quoted + u'\'';
 }
 
-QString removalCommand(const QString &path) { return QStringLiteral("rm -- ") + shellQuoted(path); }
+QString removalCommand(const QString &path)
+{
+#ifdef Q_OS_WIN
+    // del, in cmd as in PowerShell; Windows file names hold no double quote.
+    return QStringLiteral("del \"%1\"").arg(QDir::toNativeSeparators(path));
+#else
+    return QStringLiteral("rm -- ") + shellQuoted(path);
+#endif
+}

@@ -12,5 +12,5 @@ bool isControlCharacter(QChar c);
 // no control character itself.
 QString shellQuoted(const QString &path);
 
-// The command that removes a stale generated file.
+// The command that removes a stale generated file: rm, or del on Windows.
 QString removalCommand(const QString &path);

@@ -11,7 +11,15 @@
 #include <cstring>
 
 #ifdef Q_OS_WIN
+#include <QDir>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <fcntl.h>
 #include <io.h>
+#include <windows.h>
+
+#include <vector>
 #else
 #include <unistd.h>
 #endif
@@ -98,6 +106,79 @@ QString writeDirectly(QFile &file, bool opened, const Writer &write)
     return failureOfWriting(file, write);
 }
 
+#ifdef Q_OS_WIN
+// CON, PRN, AUX, NUL, COM1 to COM9 and LPT1 to LPT9, with any extension and in
+// any case, name Windows' devices in every folder.
+bool isWindowsDevice(const QString &fileName)
+{
+    static const QRegularExpression device(QStringLiteral("^(con|prn|aux|nul|com[1-9]|lpt[1-9])(\\..*)?$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    return device.match(QFileInfo(fileName).fileName()).hasMatch();
+}
+
+bool setDeletion(HANDLE file, bool deleteOnClose)
+{
+    FILE_DISPOSITION_INFO disposition{deleteOnClose};
+    return SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition);
+}
+
+bool renameOver(HANDLE file, const QString &target)
+{
+    const QString native = QDir::toNativeSeparators(target);
+    const DWORD nameBytes = DWORD(native.size() * sizeof(wchar_t));
+    std::vector<char> buffer(sizeof(FILE_RENAME_INFO) + nameBytes);
+    auto *rename = reinterpret_cast<FILE_RENAME_INFO *>(buffer.data());
+    rename->ReplaceIfExists = TRUE;
+    rename->RootDirectory = nullptr;
+    rename->FileNameLength = nameBytes;
+    std::memcpy(rename->FileName, native.utf16(), nameBytes);
+    return SetFileInformationByHandle(file, FileRenameInfo, rename, DWORD(buffer.size()));
+}
+
+// Windows has no file without a name, as Linux's O_TMPFILE: the temporary
+// file beside the target is marked for deletion while it is written, so
+// that it goes with its handle however the program ends, a kill included.
+// The mark comes off only to rename it over the target.
+void replaceWhole(const QString &fileName, const Writer &write)
+{
+    const QFileInfo info(fileName);
+    if (info.isDir())
+        throw saveFailure(fileName, QStringLiteral("it is a folder"));
+    const QString target = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    for (int attempt = 0; attempt < 100 && handle == INVALID_HANDLE_VALUE; ++attempt) {
+        const QString temporary = QStringLiteral("%1.%2.tmp").arg(target).arg(QRandomGenerator::global()->generate(), 8, 16, QChar(u'0'));
+        handle = CreateFileW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(temporary).utf16()), GENERIC_WRITE | DELETE, 0,
+                             nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS)
+            break;
+    }
+    if (handle == INVALID_HANDLE_VALUE)
+        throw saveFailure(fileName, qt_error_string(int(GetLastError())));
+    if (!setDeletion(handle, true)) {
+        const DWORD error = GetLastError();
+        CloseHandle(handle);
+        throw saveFailure(fileName, qt_error_string(int(error)));
+    }
+    QFile file;
+    file.open(_open_osfhandle(intptr_t(handle), _O_WRONLY | _O_BINARY), QIODevice::WriteOnly | QIODevice::Unbuffered,
+              QFileDevice::AutoCloseHandle);
+    QString reason = failureOfWriting(file, write);
+    if (reason.isEmpty())
+        reason = syncFailureOf(file);
+    if (reason.isEmpty() && !(setDeletion(handle, false) && renameOver(handle, target))) {
+        const DWORD error = GetLastError();
+        setDeletion(handle, true);
+        reason = error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION
+                     ? QStringLiteral("another program holds it open, or it is read-only; it was left as it was")
+                     : qt_error_string(int(error));
+    }
+    // Closing deletes the temporary file unless it was renamed.
+    file.close();
+    if (!reason.isEmpty())
+        throw saveFailure(fileName, reason);
+}
+#else
 void replaceWhole(const QString &fileName, const Writer &write)
 {
     // Until commit(), the temporary file is discarded whenever this returns or throws.
@@ -112,6 +193,7 @@ void replaceWhole(const QString &fileName, const Writer &write)
     if (!file.commit())
         throw saveFailure(fileName, file.errorString());
 }
+#endif
 
 } // namespace
 
@@ -120,7 +202,12 @@ void saveFile(const QString &fileName, const Writer &write)
     if (fileName.isEmpty())
         throw layerFailure(QStringLiteral("Cannot save to \"\": no file name was given"));
     const QFileInfo target(fileName);
-    if (!target.exists() || target.isFile() || target.isDir()) {
+#ifdef Q_OS_WIN
+    const bool device = isWindowsDevice(fileName);
+#else
+    const bool device = false;
+#endif
+    if (!device && (!target.exists() || target.isFile() || target.isDir())) {
         replaceWhole(fileName, write);
         return;
     }
