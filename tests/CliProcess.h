@@ -8,12 +8,16 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <QProcess>
+#else
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <vector>
+#endif
 
 // What one run of dimenscale-cli did.
 struct CliRun {
@@ -22,6 +26,26 @@ struct CliRun {
     QString standardError;
 };
 
+#ifdef _WIN32
+// Runs a program (its path first) and gives what it did.
+inline CliRun runProgram(QList<QByteArray> command, const QString &workingDirectory = {},
+                         const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+{
+    QProcess process;
+    process.setProgram(QString::fromUtf8(command.takeFirst()));
+    QStringList arguments;
+    for (const QByteArray &argument : command)
+        arguments << QString::fromUtf8(argument);
+    process.setArguments(arguments);
+    process.setWorkingDirectory(workingDirectory);
+    process.setProcessEnvironment(environment);
+    process.start();
+    EXPECT_TRUE(process.waitForFinished(120000)) << process.program().toStdString();
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+#else
 // Runs a program (its path first) and gives what it did. posix_spawn rather
 // than QProcess: under qemu-user, QProcess's clone flags fail with EINVAL.
 inline CliRun runProgram(QList<QByteArray> command, const QString &workingDirectory = {},
@@ -82,6 +106,7 @@ inline CliRun runProgram(QList<QByteArray> command, const QString &workingDirect
     EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, QString::fromUtf8(texts[0]), QString::fromUtf8(texts[1])};
 }
+#endif
 
 // Runs dimenscale-cli, through the emulator that runs the tests' programs
 // when they are built for another processor. The arguments are bytes, as the

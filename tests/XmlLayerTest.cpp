@@ -1,5 +1,7 @@
 #include "Failure.h"
+#ifndef _WIN32
 #include "FileLimits.h"
+#endif
 #include "TestFiles.h"
 #include "XmlDocument.h"
 
@@ -7,10 +9,10 @@
 
 #include <QFileInfo>
 
-#include <sys/resource.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
-#include <csignal>
 #include <future>
 #include <optional>
 
@@ -302,6 +304,9 @@ class FullDisk : public testing::TestWithParam<SizeLimit> {};
 // input itself may be the target.
 TEST_P(FullDisk, AFailingSaveLeavesTheTargetAsItWasAndNoTemporaryFile)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no file-size limit of a process";
+#else
     TestFolder folder;
     const xml::Document output = documentOfEntries(folder, GetParam().entries);
     const QString input = folder.path(QStringLiteral("in.xml"));
@@ -323,12 +328,39 @@ TEST_P(FullDisk, AFailingSaveLeavesTheTargetAsItWasAndNoTemporaryFile)
         EXPECT_EQ(readFile(path), before);
         EXPECT_EQ(folder.entries(), QStringList({QStringLiteral("in.xml"), QStringLiteral("out.xml")}));
     }
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(XmlLayer, FullDisk,
                          testing::Values(SizeLimit{1, 1}, SizeLimit{1, 60}, SizeLimit{150, 1}, SizeLimit{150, 4500},
                                          SizeLimit{20000, 1}, SizeLimit{20000, 300000}));
 
+#ifdef _WIN32
+// Windows' devices are in every folder under any extension; a file that
+// another program holds open is left as it is, with no temporary file.
+TEST(XmlLayer, WindowsDevicesAndFilesHeldOpen)
+{
+    TestFolder folder;
+    const xml::Document output = documentOfEntries(folder, 2);
+    for (const QString &device : {QStringLiteral("NUL"), QStringLiteral("nul.xml"), folder.path(QStringLiteral("Nul"))})
+        output.saveToFile(device);
+    EXPECT_EQ(folder.entries(), QStringList{QStringLiteral("in.xml")});
+
+    const QString held = folder.write(QStringLiteral("held.xml"), "old");
+    QFile holder(held);
+    ASSERT_TRUE(holder.open(QIODevice::ReadOnly));
+    try {
+        output.saveToFile(held);
+        ADD_FAILURE() << "replaced a file held open";
+    } catch (const Failure &failure) {
+        EXPECT_EQ(failure.message(), QStringLiteral("Cannot save to \"%1\": another program holds it open, or it is read-only; it was "
+                                                    "left as it was").arg(held));
+    }
+    holder.close();
+    EXPECT_EQ(readFile(held), QByteArray("old"));
+    EXPECT_EQ(folder.entries(), QStringList({QStringLiteral("held.xml"), QStringLiteral("in.xml")}));
+}
+#else
 // A FIFO or a device is written as it is, never replaced by a regular file;
 // a symbolic link stays and its target is replaced.
 TEST(XmlLayer, SpecialTargetsAreWrittenInPlace)
@@ -361,5 +393,6 @@ TEST(XmlLayer, SpecialTargetsAreWrittenInPlace)
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(readFile(real), expected);
 }
+#endif
 
 } // namespace
