@@ -10,7 +10,9 @@
 #include <QDir>
 #include <QRegularExpression>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -241,6 +243,9 @@ TEST(Generate, TwoBasesNeverMakeTheSameFileButOneBaseMayBeNamedTwice)
 // written, even with --overwrite; a file written through a link says so.
 TEST(Generate, PlansOnRealPaths)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "QFile::link makes shortcuts on Windows, not links";
+#else
     const Project project;
     QDir().mkpath(project.path(QStringLiteral("res/values-sw600dp")));
     ASSERT_TRUE(QFile::link(QStringLiteral("values-sw600dp"), project.path(QStringLiteral("res/values-sw720dp"))));
@@ -268,12 +273,16 @@ TEST(Generate, PlansOnRealPaths)
                                                  "1 file: 1 written, 0 unchanged\n"));
     EXPECT_TRUE(QFileInfo(sharedFolder.path(QStringLiteral("res/values-sw600dp"))).isSymLink());
     EXPECT_EQ(sharedFolder.read(QStringLiteral("shared/dimens.xml")).toStdString(), generated600);
+#endif
 }
 
 // Only regular files are read: a FIFO would block the run, and a link to
 // /dev/zero would read until memory runs out.
 TEST(Generate, ReadsRegularFilesOnly)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no FIFO and no /dev/zero";
+#else
     struct Case {
         const char *target;
         const char *reason;
@@ -304,6 +313,7 @@ TEST(Generate, ReadsRegularFilesOnly)
                               .arg(QString::fromLatin1(c.target)));
         }
     }
+#endif
 }
 
 TEST(Generate, RecognisesItsOwnFilesAfterADocumentTypeAndInCrLf)
@@ -427,11 +437,15 @@ TEST(Generate, RunsWhatTheProjectSettingsSay)
 
 TEST(Generate, RefusesANameThatIsNotUtf8)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows passes arguments as UTF-16: none can be other bytes";
+#else
     const CliRun run = runCli(QList<QByteArray>{"generate", "caf\xe9/res/values/dimens.xml"});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.standardError.toStdString(), "dimenscale-cli: the argument 'caf\\xe9/res/values/dimens.xml' is not valid UTF-8; "
                                                "file names are read as UTF-8, as Android's build reads them, so rename what is "
                                                "named in another encoding\n");
+#endif
 }
 
 TEST(Generate, TakesARelativeBaseFromAnyFolder)

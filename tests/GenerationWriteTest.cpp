@@ -3,7 +3,9 @@
 // file: each file is then its old self or whole and new, and the message
 // names exactly the files that were replaced.
 #include "Failure.h"
+#ifndef _WIN32
 #include "FileLimits.h"
+#endif
 #include "Generation.h"
 #include "TestFiles.h"
 
@@ -41,6 +43,9 @@ class CutWrites : public testing::TestWithParam<CutCase> {};
 
 TEST_P(CutWrites, LeaveEveryFileOldOrWholeAndNameTheReplacedOnes)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no file-size limit of a process and no small file system to mount";
+#else
     const CutCase &c = GetParam();
     TestFolder folder;
     QString res = folder.path(QStringLiteral("res"));
@@ -101,6 +106,7 @@ TEST_P(CutWrites, LeaveEveryFileOldOrWholeAndNameTheReplacedOnes)
     } else {
         EXPECT_EQ(replaced.size(), qsizetype(plan.files.size()));
     }
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Generation, CutWrites,
