@@ -11,6 +11,14 @@ namespace {
 GenerationRunner::Outcome perform(const GenerationRunner::Job &job)
 {
     GenerationRunner::Outcome outcome{job.task, {}, {}, {}, {}};
+    // Paths are shown relative to the folder opened, as to a command run
+    // there; the folder is left afterwards, since Windows locks a working
+    // folder against removal.
+    const QString workingFolder = QDir::currentPath();
+    struct LeaveFolder {
+        const QString &folder;
+        ~LeaveFolder() { QDir::setCurrent(folder); }
+    } leave{workingFolder};
     // No exception may leave the thread's event loop.
     try {
         QDir::setCurrent(job.workingFolder);

@@ -22,6 +22,11 @@ class Cli : public testing::TestWithParam<CliCase> {};
 TEST_P(Cli, ExitsWithTheStatusAndMessageOfTheOutcome)
 {
     const CliCase &c = GetParam();
+#ifdef _WIN32
+    if (QByteArrayView(c.locale) != "C")
+        GTEST_SKIP() << "on Windows the decimal symbol comes from the regional settings, not from LC_ALL (scripts/test-windows "
+                        "sets a comma there and converts)";
+#endif
     TestFolder folder;
     const QString input = folder.write(QStringLiteral("in.xml"), "<resources><dimen name='a'>1,5dp</dimen></resources>");
     QStringList arguments;
@@ -86,7 +91,8 @@ TEST(Cli, AValueReadOnlyWithAPointGetsAHint)
     const CliRun run = runCli({QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-o"), folder.path(QStringLiteral("o")), input}, {},
                               environment);
     if (run.exitCode == 0)
-        GTEST_SKIP() << "the de_DE.UTF-8 locale is not installed";
+        GTEST_SKIP() << "the decimal symbol is not a comma here: the de_DE.UTF-8 locale is not installed, or on Windows the "
+                        "regional settings say otherwise";
     EXPECT_EQ(run.standardError, QStringLiteral("dimenscale-cli: %1:2: dimen \"a\": '0.5' is not a valid floating point value (Android's "
                                                 "files use \".\" as decimal separator: --decimal-separator . reads them)\n")
                                      .arg(input));

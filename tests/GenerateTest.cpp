@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include <QDateTime>
 #include <QDir>
 #include <QRegularExpression>
@@ -76,7 +79,7 @@ TEST(Generate, WritesEveryWidthAndLeavesUnchangedFilesAlone)
     const Project project;
     CliRun run = project.generate(widths("360,600"));
     EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
-    EXPECT_EQ(run.standardOutput, QStringLiteral("wrote res/values-sw360dp/dimens.xml\nwrote res/values-sw600dp/dimens.xml\n"
+    EXPECT_EQ(linuxForm(run.standardOutput), QStringLiteral("wrote res/values-sw360dp/dimens.xml\nwrote res/values-sw600dp/dimens.xml\n"
                                                  "2 files: 2 written, 0 unchanged\n"));
     EXPECT_EQ(project.read(QStringLiteral("res/values-sw600dp/dimens.xml")).toStdString(), generated600);
 
@@ -86,7 +89,7 @@ TEST(Generate, WritesEveryWidthAndLeavesUnchangedFilesAlone)
     ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(old, QFileDevice::FileModificationTime));
     file.close();
     run = project.generate(widths("360,600"));
-    EXPECT_EQ(run.standardOutput, QStringLiteral("unchanged res/values-sw360dp/dimens.xml\nunchanged res/values-sw600dp/dimens.xml\n"
+    EXPECT_EQ(linuxForm(run.standardOutput), QStringLiteral("unchanged res/values-sw360dp/dimens.xml\nunchanged res/values-sw600dp/dimens.xml\n"
                                                  "2 files: 0 written, 2 unchanged\n"));
     EXPECT_EQ(QFileInfo(file.fileName()).lastModified(), old);
 
@@ -108,7 +111,7 @@ TEST(Generate, AHandWrittenFileIsATierThatOnlyOverwriteReplaces)
     project.write(QStringLiteral("res/values-sw600dp/dimens.xml"), tablet);
     CliRun run = project.generate(widths("720"));
     EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
-    EXPECT_EQ(run.standardOutput, QStringLiteral("wrote res/values-sw600dp/dimens_generated.xml\nwrote res/values-sw720dp/dimens.xml\n"
+    EXPECT_EQ(linuxForm(run.standardOutput), QStringLiteral("wrote res/values-sw600dp/dimens_generated.xml\nwrote res/values-sw720dp/dimens.xml\n"
                                                  "2 files: 2 written, 0 unchanged\n"));
     EXPECT_EQ(project.read(QStringLiteral("res/values-sw600dp/dimens.xml")), tablet);
     const QByteArray beside = project.read(QStringLiteral("res/values-sw600dp/dimens_generated.xml"));
@@ -122,7 +125,7 @@ TEST(Generate, AHandWrittenFileIsATierThatOnlyOverwriteReplaces)
     // The file made beside it would define every value a second time.
     run = project.generate(QStringList{QStringLiteral("--overwrite"), QStringLiteral("--quiet")} + widths("600,720"));
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.standardError, QStringLiteral("dimenscale-cli: res/values-sw600dp/dimens_generated.xml defines dimen \"legacy\", "
+    EXPECT_EQ(linuxForm(run.standardError), QStringLiteral("dimenscale-cli: res/values-sw600dp/dimens_generated.xml defines dimen \"legacy\", "
                                                 "which res/values-sw600dp/dimens.xml would define too, and Android's compiler refuses a "
                                                 "resource defined twice in one folder (remove the generated file no run makes any "
                                                 "more); nothing was written\n"));
@@ -139,14 +142,14 @@ TEST(Generate, ReportsStaleWidthsAndWhatACheckFinds)
     ASSERT_EQ(project.generate(widths("360,600,720")).exitCode, 0);
     CliRun run = project.generate(QStringList{QStringLiteral("--quiet")} + widths("360,600"));
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.standardError, QStringLiteral("dimenscale-cli: stale: res/values-sw720dp/dimens.xml is generated, but no "
+    EXPECT_EQ(linuxForm(run.standardError), QStringLiteral("dimenscale-cli: stale: res/values-sw720dp/dimens.xml is generated, but no "
                                                 "longer made by this run; remove it with: rm -- res/values-sw720dp/dimens.xml\n"));
     EXPECT_TRUE(project.exists(QStringLiteral("res/values-sw720dp/dimens.xml")));
 
     project.write(QStringLiteral("res/values-sw600dp/dimens.xml"), project.read(QStringLiteral("res/values-sw600dp/dimens.xml")).replace("26.67", "27"));
     run = project.generate(QStringList{QStringLiteral("--check")} + widths("360,600,800"));
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.standardError, QStringLiteral("dimenscale-cli: different: res/values-sw600dp/dimens.xml: margin: has 27dp, want 26.67dp\n"
+    EXPECT_EQ(linuxForm(run.standardError), QStringLiteral("dimenscale-cli: different: res/values-sw600dp/dimens.xml: margin: has 27dp, want 26.67dp\n"
                                                 "dimenscale-cli: missing: res/values-sw800dp/dimens.xml\n"
                                                 "dimenscale-cli: stale: res/values-sw720dp/dimens.xml is generated, but no "
                                                 "longer made by this run; remove it with: rm -- res/values-sw720dp/dimens.xml\n"
@@ -156,7 +159,7 @@ TEST(Generate, ReportsStaleWidthsAndWhatACheckFinds)
     // Made with other options: the comment says which.
     run = project.generate(QStringList{QStringLiteral("--check"), QStringLiteral("--decimals"), QStringLiteral("1")} + widths("360"));
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.standardError.startsWith(QStringLiteral(
+    EXPECT_TRUE(linuxForm(run.standardError).startsWith(QStringLiteral(
         "dimenscale-cli: different: res/values-sw360dp/dimens.xml: made with base width 360dp, 2 decimals, sp scaled; now base "
         "width 360dp, 1 decimal, sp scaled\n")))
         << run.standardError.toStdString();
@@ -190,7 +193,7 @@ TEST_P(GenerateUsage, IsAUsageError)
     const Project project;
     const CliRun run = project.generate(GetParam().arguments);
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_TRUE(run.standardError.startsWith(QString::fromUtf8(GetParam().message))) << run.standardError.toStdString();
+    EXPECT_TRUE(linuxForm(run.standardError).startsWith(QString::fromUtf8(GetParam().message))) << run.standardError.toStdString();
     EXPECT_FALSE(project.exists(QStringLiteral("res/values-sw600dp")));
 }
 
@@ -219,7 +222,7 @@ TEST(Generate, ATargetThatCannotBeReadIsNeverTakenForMissing)
     QDir().mkpath(project.path(QStringLiteral("res/values-sw600dp/dimens.xml")));
     const CliRun run = project.generate(widths("360,600"));
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.standardError, QStringLiteral("dimenscale-cli: Cannot read \"res/values-sw600dp/dimens.xml\": it is a folder\n"));
+    EXPECT_EQ(linuxForm(run.standardError), QStringLiteral("dimenscale-cli: Cannot read \"res/values-sw600dp/dimens.xml\": it is a folder\n"));
     EXPECT_FALSE(project.exists(QStringLiteral("res/values-sw360dp")));
 }
 
@@ -230,13 +233,13 @@ TEST(Generate, TwoBasesNeverMakeTheSameFileButOneBaseMayBeNamedTwice)
     CliRun run = project.generate({QStringLiteral("--widths"), QStringLiteral("600"), QStringLiteral("--output-res"), QStringLiteral("out"),
                                    theBase, QStringLiteral("other/values/dimens.xml")});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.standardError, QStringLiteral("dimenscale-cli: out/values-sw600dp/dimens.xml would be generated from two res folders\n"));
+    EXPECT_EQ(linuxForm(run.standardError), QStringLiteral("dimenscale-cli: out/values-sw600dp/dimens.xml would be generated from two res folders\n"));
     EXPECT_FALSE(project.exists(QStringLiteral("out")));
 
     run = project.generate({QStringLiteral("--widths"), QStringLiteral("600"), theBase, QStringLiteral("res/../res/values/dimens.xml"),
                             project.path(theBase)});
     EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
-    EXPECT_EQ(run.standardOutput, QStringLiteral("wrote res/values-sw600dp/dimens.xml\n1 file: 1 written, 0 unchanged\n"));
+    EXPECT_EQ(linuxForm(run.standardOutput), QStringLiteral("wrote res/values-sw600dp/dimens.xml\n1 file: 1 written, 0 unchanged\n"));
 }
 
 // Two names of one file, through a link, are found before anything is
@@ -251,7 +254,7 @@ TEST(Generate, PlansOnRealPaths)
     ASSERT_TRUE(QFile::link(QStringLiteral("values-sw600dp"), project.path(QStringLiteral("res/values-sw720dp"))));
     CliRun run = project.generate(widths("600,720"));
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.standardError, QStringLiteral("dimenscale-cli: res/values-sw600dp/dimens.xml and res/values-sw720dp/dimens.xml "
+    EXPECT_EQ(linuxForm(run.standardError), QStringLiteral("dimenscale-cli: res/values-sw600dp/dimens.xml and res/values-sw720dp/dimens.xml "
                                                 "are one file, through a link: each needs a file of its own; nothing was written\n"));
     EXPECT_FALSE(project.exists(QStringLiteral("res/values-sw600dp/dimens.xml")));
 
@@ -260,7 +263,7 @@ TEST(Generate, PlansOnRealPaths)
     ASSERT_TRUE(QFile::link(QStringLiteral("../values/dimens.xml"), linkedToTheBase.path(QStringLiteral("res/values-sw600dp/dimens.xml"))));
     run = linkedToTheBase.generate(QStringList{QStringLiteral("--overwrite")} + widths("600"));
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.standardError, QStringLiteral("dimenscale-cli: res/values-sw600dp/dimens.xml is res/values/dimens.xml itself, "
+    EXPECT_EQ(linuxForm(run.standardError), QStringLiteral("dimenscale-cli: res/values-sw600dp/dimens.xml is res/values/dimens.xml itself, "
                                                 "through a link: generating it would replace a file that is read; nothing was written\n"));
     EXPECT_EQ(linkedToTheBase.read(theBase), base);
 
@@ -269,7 +272,7 @@ TEST(Generate, PlansOnRealPaths)
     ASSERT_TRUE(QFile::link(QStringLiteral("../shared"), sharedFolder.path(QStringLiteral("res/values-sw600dp"))));
     run = sharedFolder.generate(widths("600"));
     EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
-    EXPECT_EQ(run.standardOutput, QStringLiteral("wrote res/values-sw600dp/dimens.xml (through a link to shared/dimens.xml)\n"
+    EXPECT_EQ(linuxForm(run.standardOutput), QStringLiteral("wrote res/values-sw600dp/dimens.xml (through a link to shared/dimens.xml)\n"
                                                  "1 file: 1 written, 0 unchanged\n"));
     EXPECT_TRUE(QFileInfo(sharedFolder.path(QStringLiteral("res/values-sw600dp"))).isSymLink());
     EXPECT_EQ(sharedFolder.read(QStringLiteral("shared/dimens.xml")).toStdString(), generated600);
@@ -332,8 +335,8 @@ TEST(Generate, RecognisesItsOwnFilesAfterADocumentTypeAndInCrLf)
     project.write(QStringLiteral("res/values-sw600dp/dimens.xml"), crlf.replace("\n", "\r\n"));
     CliRun run = project.generate(widths("600"));
     EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
-    EXPECT_EQ(run.standardOutput, QStringLiteral("unchanged res/values-sw600dp/dimens.xml\n1 file: 0 written, 1 unchanged, 1 stale\n"));
-    EXPECT_EQ(run.standardError, QStringLiteral("dimenscale-cli: stale: res/values-sw720dp/dimens.xml is generated, but no longer "
+    EXPECT_EQ(linuxForm(run.standardOutput), QStringLiteral("unchanged res/values-sw600dp/dimens.xml\n1 file: 0 written, 1 unchanged, 1 stale\n"));
+    EXPECT_EQ(linuxForm(run.standardError), QStringLiteral("dimenscale-cli: stale: res/values-sw720dp/dimens.xml is generated, but no longer "
                                                 "made by this run; remove it with: rm -- res/values-sw720dp/dimens.xml\n"));
 
     project.write(theBase, project.read(theBase).replace("16dp", "18dp"));
@@ -361,6 +364,10 @@ class GenerateMessages : public testing::TestWithParam<MessageCase> {};
 TEST_P(GenerateMessages, SayWhatHappenedOnOneLine)
 {
     const MessageCase &c = GetParam();
+#ifdef _WIN32
+    if (std::any_of(c.baseFolder, c.baseFolder + std::strlen(c.baseFolder), [](char byte) { return uchar(byte) < 0x20; }))
+        GTEST_SKIP() << "Windows takes no control character in a file name";
+#endif
     TestFolder folder;
     const QString res = QString::fromUtf8(c.baseFolder) + QStringLiteral("/res");
     QDir().mkpath(folder.path(res + QStringLiteral("/values")));
@@ -413,8 +420,8 @@ TEST(Generate, RunsWhatTheProjectSettingsSay)
                   "[generate]\nres = [\"res\"]\nwidths = [600]\nexclude = [\"legacy\", \"nothing_*\"]\n");
     CliRun run = runCli({QStringLiteral("generate")}, project.path(QStringLiteral("res/values")));
     EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
-    EXPECT_EQ(run.standardError, QStringLiteral("dimenscale-cli: note: exclude 'nothing_*' matches no dimension\n"));
-    EXPECT_EQ(run.standardOutput, QStringLiteral("wrote ../values-sw600dp/dimens.xml\n1 file: 1 written, 0 unchanged\n"));
+    EXPECT_EQ(linuxForm(run.standardError), QStringLiteral("dimenscale-cli: note: exclude 'nothing_*' matches no dimension\n"));
+    EXPECT_EQ(linuxForm(run.standardOutput), QStringLiteral("wrote ../values-sw600dp/dimens.xml\n1 file: 1 written, 0 unchanged\n"));
     const QByteArray generated = project.read(QStringLiteral("res/values-sw600dp/dimens.xml"));
     EXPECT_EQ(generated.mid(generated.indexOf("-->")).toStdString(),
               "-->\n<resources xmlns:tools=\"http://schemas.android.com/tools\">\n    <dimen name=\"margin\">26.67dp</dimen>\n"
@@ -424,14 +431,14 @@ TEST(Generate, RunsWhatTheProjectSettingsSay)
     EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
     run = project.generate({QStringLiteral("--check"), QStringLiteral("--exclude"), QStringLiteral("legacy,margin")});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.standardError, QStringLiteral("dimenscale-cli: different: res/values-sw600dp/dimens.xml: margin: has 26.67dp, want none\n"
+    EXPECT_EQ(linuxForm(run.standardError), QStringLiteral("dimenscale-cli: different: res/values-sw600dp/dimens.xml: margin: has 26.67dp, want none\n"
                                                 "dimenscale-cli: 1 of 1 file out of date; bring them up to date with: dimenscale-cli "
                                                 "generate --exclude legacy,margin\n"));
 
     project.write(QStringLiteral("dimenscale.toml"), "[generate]\nwidth = [600]\n");
     run = project.generate({});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.standardError, QStringLiteral("dimenscale-cli: dimenscale.toml:2: unknown key 'width'; the keys are res, widths, "
+    EXPECT_EQ(linuxForm(run.standardError), QStringLiteral("dimenscale-cli: dimenscale.toml:2: unknown key 'width'; the keys are res, widths, "
                                                 "base-width, decimals, keep-sp, output-res and exclude\n"));
 }
 
@@ -454,7 +461,7 @@ TEST(Generate, TakesARelativeBaseFromAnyFolder)
     const CliRun run = runCli({QStringLiteral("generate"), QStringLiteral("--widths"), QStringLiteral("600"), QStringLiteral("dimens.xml")},
                               project.path(QStringLiteral("res/values")));
     EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
-    EXPECT_EQ(run.standardOutput, QStringLiteral("wrote ../values-sw600dp/dimens.xml\n1 file: 1 written, 0 unchanged\n"));
+    EXPECT_EQ(linuxForm(run.standardOutput), QStringLiteral("wrote ../values-sw600dp/dimens.xml\n1 file: 1 written, 0 unchanged\n"));
     EXPECT_EQ(project.read(QStringLiteral("res/values-sw600dp/dimens.xml")).toStdString(), generated600);
 }
 

@@ -168,7 +168,7 @@ void GenerateWindowTest::opensAnAppAndPreviewsEveryValue()
     control<QLineEdit>("edtFind")->clear();
     // Where each value comes from shows as a colour and in words.
     const QModelIndex tier = preview()->index(rowOf(QStringLiteral("margin")), 1);
-    QVERIFY(tier.data(Qt::ToolTipRole).toString().startsWith(QStringLiteral("app/src/main/res/values-sw600dp/dimens.xml:2: from a hand-written")));
+    QVERIFY(tier.data(Qt::ToolTipRole).toString().startsWith(res + QDir::toNativeSeparators(QStringLiteral("values-sw600dp/dimens.xml:2: from a hand-written"))));
     QVERIFY(tier.data(Qt::BackgroundRole) != preview()->index(rowOf(QStringLiteral("margin")), 0).data(Qt::BackgroundRole));
     // The tier holds its value itself; what is scaled from it is not written yet.
     QVERIFY(!tier.data(Qt::FontRole).value<QFont>().bold());

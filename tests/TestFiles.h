@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QRegularExpression>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -39,3 +41,33 @@ inline QByteArray readFile(const QString &path)
 }
 
 inline QString testData(const char *name) { return QStringLiteral(TEST_DATA_DIR "/") + QString::fromUtf8(name); }
+
+// The reasons the system gives, in its own words.
+#ifdef _WIN32
+inline const QString noSuchFile = QStringLiteral("File not found");
+inline const QString noSuchFolder = QStringLiteral("Path not found");
+inline const QString savingToAFolder = QStringLiteral("it is a folder");
+#else
+inline const QString noSuchFile = QStringLiteral("No such file or directory");
+inline const QString noSuchFolder = noSuchFile;
+inline const QString savingToAFolder = QStringLiteral("Filename refers to a directory");
+#endif
+
+// A report of generate in the words it has on Linux: on Windows the files it
+// names have backslashes and a stale one is removed with del "...", in every
+// other word the same.
+inline QString linuxForm(const QString &report)
+{
+#ifdef _WIN32
+    static const QRegularExpression namesFiles(QStringLiteral("^(wrote |unchanged |dimenscale-cli: (different|missing|stale): )"));
+    static const QRegularExpression del(QStringLiteral("del \"([^\"]*)\"$"));
+    QStringList lines = report.split(u'\n');
+    for (QString &line : lines) {
+        if (namesFiles.match(line).hasMatch())
+            line = line.replace(u'\\', u'/').replace(del, QStringLiteral("rm -- \\1"));
+    }
+    return lines.join(u'\n');
+#else
+    return report;
+#endif
+}

@@ -234,7 +234,7 @@ TEST(XmlLayer, LoadFailuresOfTheFileItselfNameThePath)
     const QString missing = folder.path(QStringLiteral("missing.xml"));
     const std::pair<QString, QString> cases[] = {
         {QString(), QStringLiteral("FileName cannot be blank")},
-        {missing, QStringLiteral("Cannot open \"%1\": No such file or directory").arg(missing)},
+        {missing, QStringLiteral("Cannot open \"%1\": %2").arg(missing, noSuchFile)},
         {folder.path(QString()), QStringLiteral("Cannot open \"%1\": it is a folder").arg(folder.path(QString()))},
     };
     for (const auto &[path, expected] : cases) {
@@ -264,8 +264,8 @@ TEST(XmlLayer, SaveFailuresNameThePathAndTheReason)
     QDir().mkpath(aFolder);
     const std::pair<QString, QString> cases[] = {
         {QString(), QStringLiteral("Cannot save to \"\": no file name was given")},
-        {noFolder, QStringLiteral("Cannot save to \"%1\": No such file or directory").arg(noFolder)},
-        {aFolder, QStringLiteral("Cannot save to \"%1\": Filename refers to a directory").arg(aFolder)},
+        {noFolder, QStringLiteral("Cannot save to \"%1\": %2").arg(noFolder, noSuchFolder)},
+        {aFolder, QStringLiteral("Cannot save to \"%1\": %2").arg(aFolder, savingToAFolder)},
     };
     for (const auto &[path, expected] : cases) {
         try {

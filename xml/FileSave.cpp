@@ -116,6 +116,19 @@ bool isWindowsDevice(const QString &fileName)
     return device.match(QFileInfo(fileName).fileName()).hasMatch();
 }
 
+// Opens the device itself: Qt would make its name a path in the folder,
+// which Windows takes for a file and refuses.
+bool openDevice(QFile &file, const QString &fileName)
+{
+    const QString device = QStringLiteral("\\\\.\\") + QFileInfo(fileName).fileName().section(u'.', 0, 0);
+    const HANDLE handle = CreateFileW(reinterpret_cast<const wchar_t *>(device.utf16()), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                      nullptr, OPEN_EXISTING, 0, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return false;
+    return file.open(_open_osfhandle(intptr_t(handle), _O_WRONLY | _O_BINARY), QIODevice::WriteOnly | QIODevice::Unbuffered,
+                     QFileDevice::AutoCloseHandle);
+}
+
 bool setDeletion(HANDLE file, bool deleteOnClose)
 {
     FILE_DISPOSITION_INFO disposition{deleteOnClose};
@@ -201,13 +214,18 @@ void saveFile(const QString &fileName, const Writer &write)
 {
     if (fileName.isEmpty())
         throw layerFailure(QStringLiteral("Cannot save to \"\": no file name was given"));
-    const QFileInfo target(fileName);
 #ifdef Q_OS_WIN
-    const bool device = isWindowsDevice(fileName);
-#else
-    const bool device = false;
+    if (isWindowsDevice(fileName)) {
+        QFile file;
+        if (!openDevice(file, fileName))
+            throw saveFailure(fileName, qt_error_string(int(GetLastError())));
+        if (const QString reason = writeDirectly(file, true, write); !reason.isEmpty())
+            throw saveFailure(fileName, reason);
+        return;
+    }
 #endif
-    if (!device && (!target.exists() || target.isFile() || target.isDir())) {
+    const QFileInfo target(fileName);
+    if (!target.exists() || target.isFile() || target.isDir()) {
         replaceWhole(fileName, write);
         return;
     }
