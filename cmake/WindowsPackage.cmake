@@ -25,8 +25,22 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY dimenscale)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_EXECUTABLES dimenscale "dimenscale" dimenscale-generate "dimenscale generate")
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY ${CMAKE_INSTALL_BINDIR})
-set(CPACK_NSIS_INSTALLED_ICON_NAME ${CMAKE_INSTALL_BINDIR}/dimenscale.exe)
+# A Windows path: the uninstall entry shows it as written.
+set(CPACK_NSIS_INSTALLED_ICON_NAME "${CMAKE_INSTALL_BINDIR}\\\\dimenscale.exe")
 set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/window/icons/dimenscale.ico)
 set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/window/icons/dimenscale.ico)
 set(CPACK_NSIS_MODIFY_PATH ON)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+# The programs are 64-bit, so the installer is too: it installs to the 64-bit
+# Program Files and writes the uninstall entry and PATH in the 64-bit registry
+# view, and it runs on a machine without 32-bit support. The uninstaller
+# removes the program's key under the vendor's, and then the vendor's own,
+# empty by then.
+# (CPack writes the value into its configuration as it stands, quotes and
+# backslashes unescaped: they are escaped here.)
+string(CONFIGURE [=[
+Target amd64-unicode
+Function un.onUninstSuccess
+  DeleteRegKey /ifempty SHCTX \"Software\\@CPACK_PACKAGE_VENDOR@\"
+FunctionEnd]=] CPACK_NSIS_DEFINES @ONLY)
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
