@@ -10,6 +10,14 @@
 
 int main(int argc, char *argv[])
 {
+#ifdef __MINGW32__
+    // MinGW's runtime frees a DLL's thread_local storage before it runs the
+    // destructor (GCC bug 80816), and Qt keeps PCRE2's JIT stack in one: the
+    // preview thread, having matched regular expressions, would crash as it
+    // ends or hang the exit. Our Windows build of Qt has no JIT; a Qt built
+    // elsewhere (MSYS2's) is told not to use it, before any expression runs.
+    qputenv("QT_ENABLE_REGEXP_JIT", "0");
+#endif
     auto startUp = std::make_unique<StartUpMessages>("dimenscale-generate");
     Application application(argc, argv);
     startUp.reset();
