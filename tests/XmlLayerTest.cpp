@@ -360,6 +360,35 @@ TEST(XmlLayer, WindowsDevicesAndFilesHeldOpen)
     EXPECT_EQ(readFile(held), QByteArray("old"));
     EXPECT_EQ(folder.entries(), QStringList({QStringLiteral("held.xml"), QStringLiteral("in.xml")}));
 }
+
+// A save killed at the wrong moment leaves its temporary file; the next save
+// of that target removes such files, in any case of the target's name, but
+// no other file, nor one held open (as a running save holds its own).
+TEST(XmlLayer, TheNextSaveRemovesLeftoverTemporaryFiles)
+{
+    TestFolder folder;
+    const xml::Document output = documentOfEntries(folder, 2);
+    const QString target = folder.write(QStringLiteral("Dimens.xml"), "old");
+    for (const char *leftover : {"Dimens.xml.0123abcd.tmp", "dimens.XML.89EF4567.TMP"})
+        folder.write(QString::fromLatin1(leftover), "left");
+    QStringList kept = {QStringLiteral("Dimens.xml.tmp"),           QStringLiteral("Dimens.xml.0123abcg.tmp"),
+                        QStringLiteral("Dimens.xml.0123-bcd.tmp"),  QStringLiteral("Dimens.xml.0123abcde.tmp"),
+                        QStringLiteral("Dimens.xml.0123abcd.temp"), QStringLiteral("Other.xml.0123abcd.tmp"),
+                        QStringLiteral("Dimens.xml.fedcba98.tmp")};
+    for (const QString &name : kept)
+        folder.write(name, "someone else's");
+    QFile running(folder.path(kept.last()));
+    ASSERT_TRUE(running.open(QIODevice::WriteOnly | QIODevice::Append));
+
+    output.saveToFile(target);
+    running.close();
+    EXPECT_TRUE(readFile(target).contains("<dimen name=\"d\">1dp</dimen>"));
+    kept << QStringLiteral("Dimens.xml") << QStringLiteral("in.xml");
+    QStringList entries = folder.entries();
+    entries.sort();
+    kept.sort();
+    EXPECT_EQ(entries, kept);
+}
 #else
 // A FIFO or a device is written as it is, never replaced by a regular file;
 // a symbolic link stays and its target is replaced.

@@ -19,6 +19,7 @@
 #include <io.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <vector>
 #else
 #include <unistd.h>
@@ -148,16 +149,46 @@ bool renameOver(HANDLE file, const QString &target)
     return SetFileInformationByHandle(file, FileRenameInfo, rename, DWORD(buffer.size()));
 }
 
+// The temporary file of a save of target: target.<8 hex digits>.tmp, in any
+// case, as Windows compares names.
+bool isTemporaryFileOf(const QString &targetName, const QString &name)
+{
+    static const QString digits = QStringLiteral("0123456789abcdef");
+    const QString suffix = QStringLiteral(".tmp");
+    if (name.size() != targetName.size() + 1 + 8 + suffix.size() || !name.startsWith(targetName + u'.', Qt::CaseInsensitive) ||
+        !name.endsWith(suffix, Qt::CaseInsensitive))
+        return false;
+    const QStringView random = QStringView(name).mid(targetName.size() + 1, 8);
+    return std::all_of(random.begin(), random.end(), [](QChar c) { return digits.contains(c, Qt::CaseInsensitive); });
+}
+
+// A save killed in one of the two moments when its temporary file is not
+// marked for deletion leaves that file behind, so each save first removes
+// those of earlier saves of its target. The file of a save still running
+// is held open without sharing, so it cannot be removed under it; a file
+// that cannot be removed is none of this save's business.
+void removeLeftoverTemporaryFiles(const QFileInfo &target)
+{
+    const QDir folder = target.dir();
+    for (const QString &name : folder.entryList(QDir::Files)) {
+        if (isTemporaryFileOf(target.fileName(), name))
+            QFile::remove(folder.filePath(name));
+    }
+}
+
 // Windows has no file without a name, as Linux's O_TMPFILE: the temporary
 // file beside the target is marked for deletion while it is written, so
 // that it goes with its handle however the program ends, a kill included.
-// The mark comes off only to rename it over the target.
+// The mark comes off only to rename it over the target. Only a kill right
+// after the creation or between unmarking and renaming leaves the file,
+// and the next save of the target removes it.
 void replaceWhole(const QString &fileName, const Writer &write)
 {
     const QFileInfo info(fileName);
     if (info.isDir())
         throw saveFailure(fileName, QStringLiteral("it is a folder"));
     const QString target = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+    removeLeftoverTemporaryFiles(QFileInfo(target));
     HANDLE handle = INVALID_HANDLE_VALUE;
     for (int attempt = 0; attempt < 100 && handle == INVALID_HANDLE_VALUE; ++attempt) {
         const QString temporary = QStringLiteral("%1.%2.tmp").arg(target).arg(QRandomGenerator::global()->generate(), 8, 16, QChar(u'0'));
