@@ -76,9 +76,10 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine)
         "--config names another): [generate] with res, widths, base-width, decimals, keep-sp, output-res and exclude, "
         "the options' names; options given here override it. An excluded dimension (a name or glob of exclude, or "
         "an entry marked tools:dimenscale=\"keep\") is never scaled.\n\n"
-        "Every file is written whole or not at all, and only when its content changes. Nothing is ever deleted: "
-        "generated files that the run does not make (widths no longer in the list, bases gone) are reported as "
-        "stale, with the command that removes them.\n\n"
+        "Every file is written whole or not at all, and only when its content changes. A generated file records a "
+        "digest of its entries: generated files that the run no longer makes (widths taken out of the list, bases "
+        "gone, names excluded) are removed when they are as generated, and a generated file edited by hand since "
+        "stops the run before anything is written, unless --overwrite is given.\n\n"
         "Exit status: 0 done, 1 an error in a file or a value (or, with --check, something to do), 2 a usage "
         "error.\n\n"
         "Example:\n"
@@ -144,6 +145,7 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine)
     arguments.settings.outputRes = parser.isSet(outputRes) ? parser.value(outputRes)
                                                            : project.outputRes ? shownPath(*project.outputRes) : QString();
     arguments.settings.exclude = parser.isSet(exclude) ? parser.value(exclude).split(u',', Qt::SkipEmptyParts) : project.exclude;
+    checkExclusions(arguments.settings.exclude);
     arguments.settings.overwrite = parser.isSet(overwrite);
     arguments.check = parser.isSet(check);
     arguments.quiet = parser.isSet(quiet);
@@ -160,6 +162,11 @@ void reportNotes(const GenerationPlan &plan, bool quiet)
         printError(QStringLiteral("note: exclude '%1' matches no dimension").arg(exclusion));
     if (quiet)
         return;
+    for (const QString &tier : plan.tiers)
+        printError(QStringLiteral("note: %1 is hand-written: read as a tier, never changed").arg(QDir::toNativeSeparators(tier)));
+    for (const QString &kept : plan.keptBeside)
+        printError(QStringLiteral("note: %1 holds resources other than dimensions, so it is kept; its dimensions are generated beside it")
+                       .arg(QDir::toNativeSeparators(kept)));
     if (!plan.alsoRead.isEmpty())
         printError(QStringLiteral("note: also read, so that their values keep winning where they did: %1")
                        .arg(plan.alsoRead.join(QStringLiteral(", "))));
@@ -167,11 +174,19 @@ void reportNotes(const GenerationPlan &plan, bool quiet)
         printError(QStringLiteral("note: %1, so it was not read").arg(reason));
 }
 
-void reportStale(const GenerationPlan &plan)
+// The stale files that a run leaves, made before digests were recorded.
+qsizetype reportStaleLeft(const GenerationPlan &plan)
 {
-    for (const QString &path : plan.stale)
-        printError(QStringLiteral("stale: %1 is generated, but no longer made by this run; remove it with: %2")
-                       .arg(QDir::toNativeSeparators(path), removalCommand(path)));
+    qsizetype left = 0;
+    for (const StaleFile &file : plan.stale) {
+        if (file.removed || file.editedByHand)
+            continue;
+        ++left;
+        printError(QStringLiteral("stale: %1 is generated, but no longer made by this run; made before dimenscale-cli "
+                                  "recorded digests, it may have been edited, so it is left: remove it with: %2")
+                       .arg(QDir::toNativeSeparators(file.path), removalCommand(file.path)));
+    }
+    return left;
 }
 
 // With the system's separators, as a person there types paths.
@@ -181,9 +196,15 @@ QString shown(const GeneratedFile &file)
     return file.linkTarget.isEmpty() ? path : QStringLiteral("%1 (through a link to %2)").arg(path, QDir::toNativeSeparators(file.linkTarget));
 }
 
-QString staleCount(const GenerationPlan &plan)
+QString staleCount(qsizetype stale)
 {
-    return plan.stale.isEmpty() ? QString() : QStringLiteral(", %1 stale").arg(plan.stale.size());
+    return stale == 0 ? QString() : QStringLiteral(", %1 stale").arg(stale);
+}
+
+// What a person must allow, in the words of this command.
+Failure withOverwriteHint(const ReplacementRefused &refused)
+{
+    return Failure(refused.message() + QStringLiteral(" (--overwrite replaces them)"));
 }
 
 int check(const GenerationPlan &plan, const Arguments &arguments)
@@ -193,12 +214,22 @@ int check(const GenerationPlan &plan, const Arguments &arguments)
         if (file.state == GeneratedFile::State::unchanged)
             continue;
         ++outOfDate;
-        const bool missing = file.state == GeneratedFile::State::missing;
-        printError(QStringLiteral("%1: %2%3").arg(missing ? u"missing" : u"different", shown(file),
+        const QString state = file.state == GeneratedFile::State::missing ? QStringLiteral("missing")
+                              : file.editedByHand                          ? QStringLiteral("edited by hand since it was generated")
+                                                                           : QStringLiteral("different");
+        printError(QStringLiteral("%1: %2%3").arg(state, shown(file),
                                                   file.differences.isEmpty() ? QString() : QStringLiteral(": ") + file.differences.join(QStringLiteral("; "))));
     }
-    reportStale(plan);
-    if (outOfDate == 0 && plan.stale.isEmpty()) {
+    for (const StaleFile &file : plan.stale) {
+        if (file.editedByHand)
+            printError(QStringLiteral("stale, edited by hand since it was generated: %1: it holds %2")
+                           .arg(QDir::toNativeSeparators(file.path),
+                                file.entries.isEmpty() ? QStringLiteral("no dimension") : file.entries.join(QStringLiteral(", "))));
+        else if (file.removed)
+            printError(QStringLiteral("stale: %1 is no longer made; generating removes it").arg(QDir::toNativeSeparators(file.path)));
+    }
+    reportStaleLeft(plan);
+    if (outOfDate == 0 && plan.stale.empty()) {
         if (!arguments.quiet)
             printLine(QStringLiteral("%1 up to date").arg(counted(qsizetype(plan.files.size()), "file")));
         return success;
@@ -206,29 +237,45 @@ int check(const GenerationPlan &plan, const Arguments &arguments)
     QStringList command{QStringLiteral("dimenscale-cli"), QStringLiteral("generate")};
     for (const QString &argument : arguments.command)
         command << shellQuoted(argument);
+    const bool generatingHelps = outOfDate != 0 || std::any_of(plan.stale.cbegin(), plan.stale.cend(), [](const StaleFile &file) {
+        return file.removed || file.editedByHand;
+    });
     printError(QStringLiteral("%1 of %2 out of date%3; %4")
                    .arg(outOfDate)
-                   .arg(counted(qsizetype(plan.files.size()), "file"), staleCount(plan),
-                        outOfDate == 0 ? QStringLiteral("remove the stale ones")
-                                       : QStringLiteral("bring them up to date with: %1").arg(command.join(u' '))));
+                   .arg(counted(qsizetype(plan.files.size()), "file"), staleCount(qsizetype(plan.stale.size())),
+                        generatingHelps ? QStringLiteral("bring them up to date with: %1").arg(command.join(u' '))
+                                        : QStringLiteral("remove the stale ones")));
     return failed;
 }
 
 int generate(const GenerationPlan &plan, bool quiet)
 {
     qsizetype written = 0;
-    writeGeneration(plan, [&](const GeneratedFile &file, bool wasWritten) {
-        written += wasWritten ? 1 : 0;
-        if (!quiet)
-            printLine(QStringLiteral("%1 %2").arg(wasWritten ? u"wrote" : u"unchanged", shown(file)));
-    });
-    reportStale(plan);
+    qsizetype removed = 0;
+    try {
+        writeGeneration(
+            plan,
+            [&](const GeneratedFile &file, bool wasWritten) {
+                written += wasWritten ? 1 : 0;
+                if (!quiet)
+                    printLine(QStringLiteral("%1 %2").arg(wasWritten ? u"wrote" : u"unchanged", shown(file)));
+            },
+            [&](const StaleFile &file) {
+                ++removed;
+                if (!quiet)
+                    printLine(QStringLiteral("removed %1").arg(QDir::toNativeSeparators(file.path)));
+            });
+    } catch (const ReplacementRefused &refused) {
+        throw withOverwriteHint(refused);
+    }
+    const qsizetype staleLeft = reportStaleLeft(plan);
     if (!quiet)
-        printLine(QStringLiteral("%1: %2 written, %3 unchanged%4")
+        printLine(QStringLiteral("%1: %2 written, %3 unchanged%4%5")
                       .arg(counted(qsizetype(plan.files.size()), "file"))
                       .arg(written)
                       .arg(qsizetype(plan.files.size()) - written)
-                      .arg(staleCount(plan)));
+                      .arg(removed == 0 ? QString() : QStringLiteral(", %1 removed").arg(removed))
+                      .arg(staleCount(staleLeft)));
     return success;
 }
 
@@ -240,7 +287,12 @@ int runGeneration(const QStringList &commandLine)
         const std::optional<Arguments> arguments = parseArguments(commandLine);
         if (!arguments)
             return success;
-        const GenerationPlan plan = planGeneration(arguments->sources, arguments->settings);
+        GenerationPlan plan;
+        try {
+            plan = planGeneration(arguments->sources, arguments->settings);
+        } catch (const ReplacementRefused &refused) {
+            throw withOverwriteHint(refused);
+        }
         reportNotes(plan, arguments->quiet);
         return arguments->check ? check(plan, *arguments) : generate(plan, arguments->quiet);
     } catch (const UsageError &) {

@@ -327,23 +327,35 @@ void GenerateWindow::showResults(const GenerationRunner::Outcome &outcome)
     }
     for (const QString &tier : outcome.preview.tiers)
         ui->lstResults->addItem(tr("hand-written, kept: %1").arg(QDir::toNativeSeparators(tier)));
-    for (const QString &stale : outcome.plan.stale)
-        ui->lstResults->addItem(tr("stale: %1 is generated, but no longer made; remove it with: %2").arg(QDir::toNativeSeparators(stale), removalCommand(stale)));
+    for (const QString &removed : outcome.removed)
+        ui->lstResults->addItem(tr("removed: %1").arg(QDir::toNativeSeparators(removed)));
+    qsizetype staleLeft = 0;
+    for (const StaleFile &stale : outcome.plan.stale) {
+        const QString path = QDir::toNativeSeparators(stale.path);
+        if (stale.editedByHand)
+            ui->lstResults->addItem(tr("stale, edited by hand since it was generated: %1: it holds %2").arg(path, stale.entries.join(QStringLiteral(", "))));
+        else if (!stale.removed)
+            ui->lstResults->addItem(tr("stale: %1 is generated, but no longer made; remove it with: %2").arg(path, removalCommand(stale.path)));
+        else if (outcome.task == GenerationRunner::Task::check)
+            ui->lstResults->addItem(tr("stale: %1 is no longer made; Generate removes it").arg(path));
+        staleLeft += stale.removed && outcome.task == GenerationRunner::Task::generate ? 0 : 1;
+    }
     if (!outcome.failure.isEmpty()) {
         ui->lblStatus->setText(tr("Failed: see the message"));
     } else if (outcome.task == GenerationRunner::Task::check) {
-        ui->lblStatus->setText(outOfDate == 0 && outcome.plan.stale.isEmpty()
+        ui->lblStatus->setText(outOfDate == 0 && outcome.plan.stale.empty()
                                    ? tr("Up to date: files as this generation makes them: %1").arg(files.size())
                                    : tr("Not up to date: files to write: %1 of %2; stale: %3")
                                          .arg(outOfDate)
                                          .arg(files.size())
-                                         .arg(outcome.plan.stale.size()));
+                                         .arg(staleLeft));
     } else {
         const auto written = std::count(outcome.written.cbegin(), outcome.written.cend(), true);
-        ui->lblStatus->setText(tr("Generated: %1 written, %2 unchanged, %3 stale")
+        ui->lblStatus->setText(tr("Generated: %1 written, %2 unchanged, %3 removed, %4 stale")
                                    .arg(written)
                                    .arg(qsizetype(files.size()) - written)
-                                   .arg(outcome.plan.stale.size()));
+                                   .arg(outcome.removed.size())
+                                   .arg(staleLeft));
     }
 }
 

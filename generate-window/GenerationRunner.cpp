@@ -10,7 +10,7 @@ namespace {
 
 GenerationRunner::Outcome perform(const GenerationRunner::Job &job)
 {
-    GenerationRunner::Outcome outcome{job.task, {}, {}, {}, {}};
+    GenerationRunner::Outcome outcome{job.task, {}, {}, {}, {}, {}};
     // Paths are shown relative to the folder opened, as to a command run
     // there; the folder is left afterwards, since Windows locks a working
     // folder against removal.
@@ -24,7 +24,12 @@ GenerationRunner::Outcome perform(const GenerationRunner::Job &job)
         QDir::setCurrent(job.workingFolder);
         outcome.plan = planGeneration(job.sources, job.settings, &outcome.preview);
         if (job.task == GenerationRunner::Task::generate)
-            writeGeneration(outcome.plan, [&](const GeneratedFile &, bool written) { outcome.written.push_back(written); });
+            writeGeneration(
+                outcome.plan, [&](const GeneratedFile &, bool written) { outcome.written.push_back(written); },
+                [&](const StaleFile &file) { outcome.removed << file.path; });
+    } catch (const ReplacementRefused &refused) {
+        // The window replaces nothing that a person wrote or edited.
+        outcome.failure = refused.message() + GenerationRunner::tr(" (remove them, or move what you changed into a file of your own, to generate them again)");
     } catch (const Failure &failure) {
         outcome.failure = failure.message();
     } catch (const std::bad_alloc &) {

@@ -31,6 +31,8 @@ public:
         GenerationPlan plan;
         // For each file of the plan written or left unchanged, in order, whether it was written.
         std::vector<bool> written;
+        // The stale files removed, as shown.
+        QStringList removed;
         // The error that stopped the job; empty when it ran through.
         QString failure;
     };

@@ -120,27 +120,43 @@ struct Target {
     QStringList sources;
 };
 
+// The set of qualifiers whose generated folders a folder's definitions go
+// to: its qualifiers without the smallest width. Every generated folder has
+// one, which gives it platform version 13 to Android's compiler, so a
+// version up to that adds nothing: values-v13 and values make one set.
+Qualifiers setOf(const Qualifiers &folder)
+{
+    return folder.withSmallestWidth(1).withoutImpliedVersion().withoutSmallestWidth();
+}
+
 // The device that stands for a set of qualifiers at a smallest width: it has
-// those qualifiers and no others, and a width and height of at least its
-// smallest width.
+// those qualifiers and no others, a width and height of at least its
+// smallest width, and the version its folders are compiled for.
 Qualifiers deviceOf(const Qualifiers &qualifiers, int width)
 {
     Qualifiers device = qualifiers.withSmallestWidth(width);
     for (const auto &[kind, form] : {std::pair{QualifierKind::availableWidth, "w%1dp"}, std::pair{QualifierKind::availableHeight, "h%1dp"}})
         device = device.with(kind, QString::fromLatin1(form).arg(std::max(width, qualifiers.number(kind))));
-    return device;
+    return device.asCompiled();
 }
+
+// The folder name that Android's compiler reads as the configuration it
+// compiles, the same for every way of writing it.
+QString compiledFolderName(const QString &folder) { return Qualifiers::ofFolder(folder).asCompiled().folderName(); }
 
 class ResPlanner {
 public:
     ResPlanner(const ResourceTree &tree, const ResourceTree &output, const GenerationSettings &settings)
         : tree_(tree), output_(output), settings_(settings)
     {
+        for (const ValuesFolder &folder : output_.folders)
+            outputFolderOf_.insert(compiledFolderName(folder.name), folder.name);
         collectExclusions();
         collectDefinitions();
     }
 
     const QStringList &unmatchedExclusions() const { return unmatchedExclusions_; }
+    const QStringList &keptBeside() const { return keptBeside_; }
 
     // For every dimension and set of qualifiers of its definitions, the value
     // the device standing for the set gets at each width, and where it comes from.
@@ -156,7 +172,7 @@ public:
             const int width = widths[column];
             std::vector<QString> folders;
             for (const Qualifiers &set : sets_)
-                folders.push_back(set.withSmallestWidth(width).folderName() + u'/');
+                folders.push_back(folderFor(set, width) + u'/');
             for (const auto *definitions : {&definitions_, &excludedDefinitions_}) {
                 for (const Chosen &chosen : chosenAt(*definitions, width)) {
                     const Definition &definition = *chosen.definition;
@@ -206,6 +222,7 @@ private:
 
     void collectExclusions()
     {
+        checkExclusions(settings_.exclude);
         std::vector<QRegularExpression> patterns;
         for (const QString &pattern : settings_.exclude)
             patterns.emplace_back(QRegularExpression::wildcardToRegularExpression(pattern));
@@ -233,12 +250,11 @@ private:
     void collectDefinitions()
     {
         int order = 0;
-        QSet<int> levels(settings_.widths.cbegin(), settings_.widths.cend());
         for (const ValuesFolder &folder : tree_.folders) {
             const int smallestWidth = folder.qualifiers.number(QualifierKind::smallestWidth);
             if (smallestWidth != 0 && settings_.overwrite)
                 continue;
-            const Qualifiers set = folder.qualifiers.withoutSmallestWidth();
+            const Qualifiers set = setOf(folder.qualifiers);
             const auto found = std::find(sets_.cbegin(), sets_.cend(), set);
             const int setIndex = int(found - sets_.cbegin());
             bool definesAny = false;
@@ -260,8 +276,6 @@ private:
                     return !file.generated && !file.entries.empty();
                 }))
                 sets_.push_back(set);
-            if (definesAny && smallestWidth != 0)
-                levels.insert(smallestWidth);
             if (definesAny) {
                 for (const QualifierKind kind : {QualifierKind::smallestWidth, QualifierKind::availableWidth, QualifierKind::availableHeight}) {
                     if (folder.qualifiers.has(kind))
@@ -269,7 +283,9 @@ private:
                 }
             }
         }
-        levels_ = QList<int>(levels.cbegin(), levels.cend());
+        // Files are made at the widths of the list alone: a tier holds its
+        // own names at its width, and the other names need nothing there.
+        levels_ = settings_.widths;
         std::sort(levels_.begin(), levels_.end());
     }
 
@@ -348,7 +364,7 @@ private:
                 continue;
             Target *&target = targetOf[{definition->set, definition->file}];
             if (target == nullptr) {
-                const QString folder = sets_[size_t(definition->set)].withSmallestWidth(width).folderName();
+                const QString folder = folderFor(sets_[size_t(definition->set)], width);
                 const QString name = targetName(folder, definition->file->name);
                 target = &targets[folder + u'/' + name];
                 if (target->name.isEmpty())
@@ -376,15 +392,35 @@ private:
         return scaled + entry.scalable->unit;
     }
 
-    // A generated file never takes the name of a hand-written one beside it.
+    // The generated folder of a set at a width: where the app has a folder
+    // of that configuration already, written in another way
+    // (values-sw600dp-v13, values-EN-sw600dp), that very folder, since
+    // Android's compiler takes both for one.
+    QString folderFor(const Qualifiers &set, int width) const
+    {
+        const Qualifiers folder = set.withSmallestWidth(width);
+        return outputFolderOf_.value(folder.asCompiled().folderName(), folder.folderName());
+    }
+
+    // A generated file never takes the name of a hand-written one beside it,
+    // unless overwrite replaces that: and even then not of one that holds
+    // other resources, which would be lost.
     QString targetName(const QString &folder, const QString &name) const
     {
         for (const ValuesFolder &existing : output_.folders) {
             if (existing.name != folder)
                 continue;
             for (const ResourceFile &file : existing.files) {
-                if (file.name == name && !file.generated && !settings_.overwrite)
+                if (file.name != name || file.generated)
+                    continue;
+                if (!settings_.overwrite)
                     return name.chopped(4) + QStringLiteral("_generated.xml");
+                // One that holds dimensions too can be neither: the run stops at it.
+                if (file.holdsOtherResources && file.entries.empty()) {
+                    if (!keptBeside_.contains(file.shown))
+                        keptBeside_ << file.shown;
+                    return name.chopped(4) + QStringLiteral("_generated.xml");
+                }
             }
         }
         return name;
@@ -395,6 +431,9 @@ private:
     const GenerationSettings &settings_;
     QSet<QString> excludedNames_;
     QStringList unmatchedExclusions_;
+    // The output tree's folders by the configuration they compile to.
+    QHash<QString, QString> outputFolderOf_;
+    mutable QStringList keptBeside_;
     std::map<QString, Definitions> definitions_;
     std::map<QString, Definitions> excludedDefinitions_;
     std::vector<Qualifiers> sets_;
@@ -426,7 +465,10 @@ public:
             for (size_t i = 0; i < target.entries.size(); ++i)
                 made->second.values[i].setValue(target.entries[i].value);
         }
-        made->second.comment.setValue(generatedComment(target.sources, target.width, settings_));
+        std::vector<GeneratedEntry> written;
+        for (const HeldEntry &held : target.entries)
+            written.push_back({held.definition->entry->element.name(), held.definition->entry->name, held.value});
+        made->second.comment.setValue(generatedComment(target.sources, target.width, settings_, entriesDigest(written)));
         return made->second.document.toBytes();
     }
 
@@ -453,22 +495,32 @@ GeneratedFile plannedFile(const QString &path, const QString &shown, const QStri
     const GeneratedFile::State state = !now ? GeneratedFile::State::missing
                                        : *now == bytes ? GeneratedFile::State::unchanged
                                                        : GeneratedFile::State::different;
+    // What is written is read back first: a file Android's compiler cannot
+    // read must never be reported as generated.
+    if (state != GeneratedFile::State::unchanged) {
+        try {
+            xml::Document::loadFromBytes(bytes, shown);
+        } catch (const Failure &failure) {
+            throw Failure(QStringLiteral("%1 would not be well-formed XML (%2); nothing was written").arg(shown, failure.message()));
+        }
+    }
     const bool handWritten = now && !isGeneratedFile(*now);
+    const bool edited = state == GeneratedFile::State::different && !handWritten && editedSinceGenerated(*now, shown);
     // A few differences are enough to say what to do.
     QStringList differences = state == GeneratedFile::State::different && !handWritten ? differencesBetween(*now, bytes, 3) : QStringList();
-    return {shown, realPath, linkTarget, std::move(bytes), state, handWritten, std::move(differences)};
+    return {shown, realPath, linkTarget, std::move(bytes), state, handWritten, std::move(differences), edited};
 }
 
 // A folder the run writes to must not define a resource twice: Android's
 // compiler would refuse it. The files that stay there are checked against
 // the generated ones.
-void checkNoResourceTwice(const ResourceTree &output, const std::map<QString, Target> &targets)
+void checkNoResourceTwice(const ResourceTree &output, const std::map<QString, Target> &targets, const std::vector<StaleFile> &stale)
 {
     std::map<QString, std::vector<const Target *>> targetsIn;
     for (const auto &[key, target] : targets)
-        targetsIn[target.folder].push_back(&target);
+        targetsIn[compiledFolderName(target.folder)].push_back(&target);
     for (const ValuesFolder &folder : output.folders) {
-        const auto inFolder = targetsIn.find(folder.name);
+        const auto inFolder = targetsIn.find(compiledFolderName(folder.name));
         if (inFolder == targetsIn.end())
             continue;
         const bool anyFileStays = std::any_of(folder.files.cbegin(), folder.files.cend(), [&](const ResourceFile &file) {
@@ -484,10 +536,17 @@ void checkNoResourceTwice(const ResourceTree &output, const std::map<QString, Ta
         for (const ResourceFile &file : folder.files) {
             if (targets.count(folder.name + u'/' + file.name) != 0)
                 continue;
+            // A stale file that the run removes, or that stops it, is no longer in the way.
+            const bool goes = std::any_of(stale.cbegin(), stale.cend(), [&](const StaleFile &staleFile) {
+                return staleFile.absolutePath == file.path && (staleFile.removed || staleFile.editedByHand);
+            });
+            if (goes)
+                continue;
             std::vector<QString> names;
-            if (file.generated)
-                names = dimensionNamesOf(file);
-            else
+            if (file.generated) {
+                for (const GeneratedEntry &entry : generatedEntriesOf(file.generatedBytes, file.shown).value_or(std::vector<GeneratedEntry>()))
+                    names.push_back(entry.name);
+            } else
                 std::transform(file.entries.cbegin(), file.entries.cend(), std::back_inserter(names),
                                [](const DimensionEntry &entry) { return entry.name; });
             for (const QString &name : names) {
@@ -582,9 +641,18 @@ void checkOutputRes(const QString &outputRes)
 {
     const QString name = QFileInfo(QDir::cleanPath(outputRes)).fileName();
     if (name == u"values" || name.startsWith(u"values-"))
-        throw UsageError(QStringLiteral("--output-res %1 is a values folder, and Android reads no values folders inside "
-                                        "one: name the res folder that holds it")
+        throw UsageError(QStringLiteral("the output res folder %1 is a values folder, and Android reads no values folders "
+                                        "inside one: name the res folder that holds it")
                              .arg(outputRes));
+}
+
+void checkExclusions(const QStringList &exclusions)
+{
+    for (const QString &exclusion : exclusions) {
+        const QString pattern = QRegularExpression::wildcardToRegularExpression(exclusion);
+        if (!QRegularExpression(pattern).isValid())
+            throw UsageError(QStringLiteral("exclude '%1' is not a valid glob (* any text, ? one character, [abc] one of them)").arg(exclusion));
+    }
 }
 
 QList<int> defaultSmallestWidths()
@@ -601,11 +669,19 @@ GenerationPlan planGeneration(const QStringList &sources, const GenerationSettin
     }
     if (!settings.outputRes.isEmpty())
         checkOutputRes(settings.outputRes);
+    checkExclusions(settings.exclude);
+    const std::vector<ResSource> resSources = resSourcesOf(sources);
+    // Each res folder's run would take the other's files for stale, and a
+    // name of both would be written twice into one folder.
+    if (!settings.outputRes.isEmpty() && resSources.size() > 1)
+        throw UsageError(QStringLiteral("one output res folder takes the files of one res folder; %1 res folders were "
+                                        "given: generate each into its own output res folder")
+                             .arg(resSources.size()));
     GenerationPlan plan;
     plan.overwrite = settings.overwrite;
     FilesOfTheRun files;
     bool first = true;
-    for (const ResSource &source : resSourcesOf(sources)) {
+    for (const ResSource &source : resSources) {
         if (!QFileInfo(source.res).isDir())
             throw Failure(QStringLiteral("Cannot read \"%1\": it is not a folder").arg(QDir::current().relativeFilePath(source.res)));
         const ResourceTree tree = ResourceTree::read(source.res, source.shownRelative, settings.scaling.keepSp);
@@ -628,6 +704,8 @@ GenerationPlan planGeneration(const QStringList &sources, const GenerationSettin
                     continue;
                 const QString realPath = realPathOf(file.path);
                 files.addRead(realPath, file.shown);
+                if (tier && !file.entries.empty())
+                    plan.tiers << file.shown;
                 if (preview != nullptr && !file.entries.empty())
                     (tier ? preview->tiers : folder.qualifiers == Qualifiers() ? preview->bases : preview->overrides) << file.shown;
                 const bool isBase = !tier &&
@@ -645,7 +723,24 @@ GenerationPlan planGeneration(const QStringList &sources, const GenerationSettin
             plan.unmatchedExclusions = planner.unmatchedExclusions();
         plan.unmatchedExclusions.removeIf([&](const QString &exclusion) { return !planner.unmatchedExclusions().contains(exclusion); });
         first = false;
-        checkNoResourceTwice(output, targets);
+        const size_t staleBefore = plan.stale.size();
+        for (const ValuesFolder &folder : output.folders) {
+            if (!folder.qualifiers.has(QualifierKind::smallestWidth))
+                continue;
+            for (const ResourceFile &file : folder.files) {
+                if (!file.generated || targets.count(folder.name + u'/' + file.name) != 0)
+                    continue;
+                const bool edited = editedSinceGenerated(file.generatedBytes, file.shown);
+                const bool hasDigest = !generatedMarkerOf(file.generatedBytes)->digest.isEmpty();
+                QStringList entries;
+                if (edited) {
+                    for (const GeneratedEntry &entry : generatedEntriesOf(file.generatedBytes, file.shown).value_or(std::vector<GeneratedEntry>()))
+                        entries << QStringLiteral("%1 = %2").arg(entry.name, entry.value);
+                }
+                plan.stale.push_back({file.shown, file.path, hasDigest && (!edited || settings.overwrite), edited, entries});
+            }
+        }
+        checkNoResourceTwice(output, targets, std::vector<StaleFile>(plan.stale.begin() + qsizetype(staleBefore), plan.stale.end()));
         const QString realRes = realPathOf(output.res);
         QStringList handWritten;
         QSet<QString> changedEntries;
@@ -659,6 +754,11 @@ GenerationPlan planGeneration(const QStringList &sources, const GenerationSettin
             const bool throughLink = realPath != pathIn(realRes, target.folder, target.name);
             files.addTarget(realPath, shown, throughLink);
             const ResourceFile *known = output.find(target.folder, target.name);
+            if (known != nullptr && !known->generated && known->holdsOtherResources)
+                throw Failure(QStringLiteral("%1 holds dimensions and other resources: replacing it would lose the others, "
+                                             "keeping it would define its dimensions twice; move its dimensions into a "
+                                             "file of their own; nothing was written")
+                                  .arg(shown));
             plan.files.push_back(plannedFile(path, shown, realPath, throughLink ? output.shownPath(realPath) : QString(), known, bytes.of(target)));
             if (plan.files.back().handWritten && !settings.overwrite)
                 handWritten << shown;
@@ -669,29 +769,50 @@ GenerationPlan planGeneration(const QStringList &sources, const GenerationSettin
             std::vector<PreviewRow> rows = planner.preview(preview->widths, changedEntries, output.shownPath(tree.res));
             std::move(rows.begin(), rows.end(), std::back_inserter(preview->rows));
         }
+        for (const QString &kept : planner.keptBeside())
+            plan.keptBeside << kept;
         if (!handWritten.isEmpty())
-            throw Failure(QStringLiteral("not generated by dimenscale-cli, so not overwritten (--overwrite replaces them): %1; "
-                                         "nothing was written")
-                              .arg(handWritten.join(QStringLiteral(", "))));
-        for (const ValuesFolder &folder : output.folders) {
-            if (!folder.qualifiers.has(QualifierKind::smallestWidth))
-                continue;
-            for (const ResourceFile &file : folder.files) {
-                if (file.generated && targets.count(folder.name + u'/' + file.name) == 0)
-                    plan.stale << file.shown;
-            }
-        }
+            throw ReplacementRefused(QStringLiteral("not generated by dimenscale-cli, so not overwritten: %1; nothing was written")
+                                         .arg(handWritten.join(QStringLiteral(", "))));
     }
     return plan;
 }
 
-void writeGeneration(const GenerationPlan &plan, const std::function<void(const GeneratedFile &, bool written)> &done)
+namespace {
+
+QStringList editedFilesOf(const GenerationPlan &plan)
+{
+    QStringList edited;
+    for (const GeneratedFile &file : plan.files) {
+        if (file.editedByHand)
+            edited << QStringLiteral("%1 (%2)").arg(file.path, file.differences.join(QStringLiteral("; ")));
+    }
+    for (const StaleFile &file : plan.stale) {
+        if (file.editedByHand)
+            edited << QStringLiteral("%1 (no longer made; it holds %2)")
+                          .arg(file.path, file.entries.isEmpty() ? QStringLiteral("no dimension") : file.entries.join(QStringLiteral(", ")));
+    }
+    return edited;
+}
+
+} // namespace
+
+void writeGeneration(const GenerationPlan &plan, const std::function<void(const GeneratedFile &, bool written)> &done,
+                     const std::function<void(const StaleFile &)> &removed)
 {
     for (const GeneratedFile &file : plan.files) {
         if (file.handWritten && !plan.overwrite)
-            throw Failure(QStringLiteral("%1 was not generated by dimenscale-cli, so it is not overwritten; nothing was written").arg(file.path));
+            throw ReplacementRefused(QStringLiteral("%1 was not generated by dimenscale-cli, so it is not overwritten; nothing was written").arg(file.path));
     }
+    if (const QStringList edited = editedFilesOf(plan); !edited.isEmpty() && !plan.overwrite)
+        throw ReplacementRefused(QStringLiteral("edited by hand since it was generated, so not replaced or removed: %1; nothing was written")
+                                     .arg(edited.join(QStringLiteral(", "))));
     QStringList replaced;
+    const auto failedAfter = [&](const Failure &failure) {
+        return Failure(replaced.isEmpty()
+                           ? QStringLiteral("%1; no file was replaced").arg(failure.message())
+                           : QStringLiteral("%1; already replaced, each whole: %2").arg(failure.message(), replaced.join(QStringLiteral(", "))));
+    };
     for (const GeneratedFile &file : plan.files) {
         // Left alone, time stamp and all, so that the build does not redo its work.
         if (file.state == GeneratedFile::State::unchanged) {
@@ -702,11 +823,21 @@ void writeGeneration(const GenerationPlan &plan, const std::function<void(const 
             makeFolderFor(file);
             xml::saveFile(file.realPath, [&](QIODevice &device) { device.write(file.bytes); });
         } catch (const Failure &failure) {
-            throw Failure(replaced.isEmpty()
-                              ? QStringLiteral("%1; no file was replaced").arg(failure.message())
-                              : QStringLiteral("%1; already replaced, each whole: %2").arg(failure.message(), replaced.join(QStringLiteral(", "))));
+            throw failedAfter(failure);
         }
         replaced << file.path;
         done(file, true);
+    }
+    for (const StaleFile &file : plan.stale) {
+        if (!file.removed)
+            continue;
+        QFile stale(file.absolutePath);
+        if (!stale.remove())
+            throw failedAfter(Failure(QStringLiteral("Cannot remove \"%1\": %2").arg(file.path, stale.errorString())));
+        // A smallest-width folder that only generated files filled goes with them.
+        QDir().rmdir(QFileInfo(file.absolutePath).path());
+        replaced << file.path;
+        if (removed)
+            removed(file);
     }
 }

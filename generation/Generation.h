@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Failure.h"
 #include "GenerationSettings.h"
 
 #include <QByteArray>
@@ -21,17 +22,40 @@ struct GeneratedFile {
     QString linkTarget;
     QByteArray bytes;
     State state;
-    // The file there now was written by a person (replaced with --overwrite only).
+    // The file there now was written by a person (replaced only when the
+    // settings say overwrite).
     bool handWritten;
     // For a different file, what differs, in words (see differencesBetween()).
     QStringList differences;
+    // The file there now is generated, but was edited since: replaced only
+    // when the settings say overwrite.
+    bool editedByHand = false;
+};
+
+// A generated file that this run does not make: a width no longer in the
+// list, a base gone or no longer read, a dimension now excluded.
+struct StaleFile {
+    // As shown, and absolute.
+    QString path;
+    QString absolutePath;
+    // Untouched since it was generated (or edited, with overwrite): the run
+    // removes it. A file made before its marker held a digest cannot be told
+    // untouched, and is left for the user to remove.
+    bool removed;
+    // Edited since it was generated, and what it holds now.
+    bool editedByHand;
+    QStringList entries;
 };
 
 struct GenerationPlan {
     std::vector<GeneratedFile> files;
-    // Generated files that this run does not make: widths no longer in the
-    // list, bases gone or no longer read.
-    QStringList stale;
+    std::vector<StaleFile> stale;
+    // The hand-written smallest-width files read as tiers.
+    QStringList tiers;
+    // Hand-written files in the way of a generated one that overwrite keeps,
+    // since they hold resources other than dimensions; the generated file
+    // goes beside each.
+    QStringList keptBeside;
     // What was passed over, and why.
     QStringList skipped;
     // The bases read beyond the files given, so that none of their
@@ -91,6 +115,13 @@ struct GenerationPreview {
     std::vector<PreviewRow> rows;
 };
 
+// A run that would replace or remove what a person wrote or edited, which
+// only the overwrite setting allows: each caller says how its user gives it.
+class ReplacementRefused : public Failure {
+public:
+    using Failure::Failure;
+};
+
 // Throws UsageError unless base is res/values[-qualifiers]/NAME.xml, the
 // folder without a smallest width and NAME an Android resource name.
 void checkBaseLocation(const QString &base);
@@ -98,27 +129,34 @@ void checkBaseLocation(const QString &base);
 // Throws UsageError when the output res folder is a values folder itself.
 void checkOutputRes(const QString &outputRes);
 
+// Throws UsageError naming the first exclusion that is not a valid glob.
+void checkExclusions(const QStringList &exclusions);
+
 // Reads every res folder of sources (a res folder, or a base file in one:
 // then its whole res folder is read) and works out every file to generate
 // and how it differs from what is there now; writes nothing.
 //
 // Each values folder is read; hand-written files of values-sw<N>dp folders
 // are tiers (unless settings.overwrite). For every set of qualifiers Q of a
-// folder that defines a dimension, and every width W of the list or of a
-// tier, the file values-<Q with sw<W>dp>/NAME.xml holds each dimension that
+// folder that defines a dimension, and every width W of the list, the file
+// values-<Q with sw<W>dp>/NAME.xml holds each dimension that
 // a device of Q and W took from a file NAME.xml of a folder of Q before,
 // scaled from the width that file was written for (its tier's, or the base
 // width) to W; a value that stays (px, a reference) goes along only where a
 // scaled one of its name would hide it. So every device gets the value it got
-// before, scaled. Beside a hand-written file NAME.xml, the generated one is
-// NAME_generated.xml.
+// before, scaled. A tier's width is a level for the names it defines only:
+// the tier holds them there itself. Beside a hand-written file NAME.xml, the
+// generated one is NAME_generated.xml. Folders are compared as Android's
+// compiler sees them (values-sw600dp is values-sw600dp-v13).
 //
 // Throws Failure for the first error in a file, a scaled value beyond
 // Android's range, two files of the plan that are one file on disk or one
 // that is read (through a link), a file there that is not a regular file, a
-// resource the run would define twice in one folder, and a hand-written file
-// in the way without settings.overwrite; UsageError for a base or output
-// folder of the wrong kind.
+// resource the run would define twice in one folder, and text that is not
+// well-formed; ReplacementRefused for a hand-written file in the way without
+// settings.overwrite; UsageError for a base or output folder of the wrong
+// kind, several res folders with one output res folder, and an exclusion
+// that is not a glob.
 //
 // With a preview, also fills it with the value of every dimension at every
 // width of the settings.
@@ -126,7 +164,11 @@ GenerationPlan planGeneration(const QStringList &sources, const GenerationSettin
 
 // Writes the files of the plan that are missing or different, each through
 // the one save routine, and tells done() of every file in order, with
-// whether it was written. Throws Failure when a write fails, naming the
-// files already replaced, and before writing anything when the plan would
-// replace a hand-written file without overwrite.
-void writeGeneration(const GenerationPlan &plan, const std::function<void(const GeneratedFile &, bool written)> &done);
+// whether it was written; then removes the stale files the plan removes (and
+// the smallest-width folders that leaves empty), telling removed() of each.
+// Throws Failure when a write or removal fails, naming the files already
+// replaced, and ReplacementRefused before writing anything when the plan
+// would replace a hand-written file, or replace or remove an edited one,
+// without overwrite.
+void writeGeneration(const GenerationPlan &plan, const std::function<void(const GeneratedFile &, bool written)> &done,
+                     const std::function<void(const StaleFile &)> &removed = {});

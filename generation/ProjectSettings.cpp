@@ -2,6 +2,7 @@
 
 #include "ExistingFile.h"
 #include "Failure.h"
+#include "Generation.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -147,8 +148,18 @@ ProjectSettings readSettings(const QString &file)
             settings.keepSp = node.value_exact<bool>();
         } else if (name == "output-res") {
             settings.outputRes = reader.path(reader.text(node, "output-res"));
+            try {
+                checkOutputRes(*settings.outputRes);
+            } catch (const UsageError &error) {
+                reader.fail(node, error.message());
+            }
         } else if (name == "exclude") {
             settings.exclude = reader.texts(node, "exclude");
+            try {
+                checkExclusions(settings.exclude);
+            } catch (const UsageError &error) {
+                reader.fail(node, error.message());
+            }
         } else {
             reader.fail(node, QStringLiteral("unknown key '%1'; the keys are res, widths, base-width, decimals, keep-sp, "
                                              "output-res and exclude")

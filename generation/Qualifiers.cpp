@@ -51,6 +51,27 @@ bool isKind(const QString &text, int kind)
     return forms()[kind].match(text).hasMatch() && !(kind == int(QualifierKind::locale) && text == u"car");
 }
 
+// Android's compiler reads a qualifier in any case (values-EN, values-MCC310);
+// it is kept in the form Android writes it: lower case, a region in upper
+// case (en-rUS), a script in title case (b+sr+Latn).
+QString canonicalForm(const QString &part)
+{
+    QString text = part.toLower();
+    if (text.size() >= 6 && text[text.size() - 4] == u'-' && text[text.size() - 3] == u'r' && !text.startsWith(u"b+"))
+        return text.chopped(2) + text.right(2).toUpper();
+    if (text.startsWith(u"b+")) {
+        QStringList subtags = text.split(u'+');
+        for (qsizetype i = 2; i < subtags.size(); ++i) {
+            if (subtags[i].size() == 4)
+                subtags[i] = subtags[i].left(1).toUpper() + subtags[i].mid(1);
+            else if (subtags[i].size() == 2)
+                subtags[i] = subtags[i].toUpper();
+        }
+        return subtags.join(u'+');
+    }
+    return text;
+}
+
 Failure notAValuesFolder(const QString &folder, const QString &why)
 {
     return Failure(QStringLiteral("%1 is not a values folder that Android reads: %2").arg(folder, why));
@@ -65,11 +86,13 @@ Qualifiers Qualifiers::ofFolder(const QString &folder)
         throw notAValuesFolder(folder, QStringLiteral("it is not values[-qualifiers]"));
     Qualifiers qualifiers;
     int next = 0;
+    for (QString &part : parts)
+        part = canonicalForm(part);
     for (qsizetype i = 0; i < parts.size(); ++i) {
         QString part = parts[i];
         // A region belongs to the language before it: de-rDE.
-        if (i + 1 < parts.size() && parts[i + 1].startsWith(u'r') && isKind(part + u'-' + parts[i + 1], int(QualifierKind::locale)))
-            part += u'-' + parts[++i];
+        if (i + 1 < parts.size() && parts[i + 1].startsWith(u'r') && isKind(canonicalForm(part + u'-' + parts[i + 1]), int(QualifierKind::locale)))
+            part = canonicalForm(part + u'-' + parts[++i]);
         int kind = next;
         while (kind < qualifierKinds && !isKind(part, kind))
             ++kind;
@@ -124,6 +147,37 @@ Qualifiers Qualifiers::with(QualifierKind kind, const QString &text) const
 Qualifiers Qualifiers::withSmallestWidth(int width) const
 {
     return with(QualifierKind::smallestWidth, QStringLiteral("sw%1dp").arg(width));
+}
+
+int impliedVersion(const Qualifiers &qualifiers)
+{
+    // As Android's compiler gives them (aapt2's ApplyVersionForCompatibility).
+    if (qualifiers[QualifierKind::uiMode] == u"vrheadset" || qualifiers[QualifierKind::wideColorGamut] == u"widecg" ||
+        qualifiers[QualifierKind::highDynamicRange] == u"highdr")
+        return 26;
+    if (qualifiers.has(QualifierKind::roundScreen))
+        return 23;
+    if (qualifiers[QualifierKind::density] == u"anydpi")
+        return 21;
+    if (qualifiers.has(QualifierKind::smallestWidth) || qualifiers.has(QualifierKind::availableWidth) ||
+        qualifiers.has(QualifierKind::availableHeight))
+        return 13;
+    if (qualifiers.has(QualifierKind::uiMode) || qualifiers.has(QualifierKind::nightMode))
+        return 8;
+    if (qualifiers.has(QualifierKind::screenSize) || qualifiers.has(QualifierKind::screenAspect) || qualifiers.has(QualifierKind::density))
+        return 4;
+    return 0;
+}
+
+Qualifiers Qualifiers::asCompiled() const
+{
+    const int implied = impliedVersion(*this);
+    return implied > number(QualifierKind::version) ? with(QualifierKind::version, QStringLiteral("v%1").arg(implied)) : *this;
+}
+
+Qualifiers Qualifiers::withoutImpliedVersion() const
+{
+    return has(QualifierKind::version) && number(QualifierKind::version) <= impliedVersion(*this) ? with(QualifierKind::version, {}) : *this;
 }
 
 bool isRanked(QualifierKind kind)

@@ -38,6 +38,8 @@ public:
     // The qualifiers of folder, "values" or "values-<qualifiers>"; throws
     // Failure when it is not a values folder, or a qualifier is not one that
     // Android knows or stands out of its order (as Android's compiler would).
+    // Qualifiers are read in any case and kept in Android's (values-EN is
+    // values-en).
     static Qualifiers ofFolder(const QString &folder);
 
     // The folder name: "values" and the qualifiers in Android's order.
@@ -54,6 +56,13 @@ public:
     Qualifiers withSmallestWidth(int width) const;
     Qualifiers withoutSmallestWidth() const { return with(QualifierKind::smallestWidth, {}); }
 
+    // The configuration that Android's compiler makes of the folder: it
+    // gives a folder the platform version its qualifiers need, so that
+    // values-sw600dp and values-sw600dp-v13 are one configuration.
+    Qualifiers asCompiled() const;
+    // The same configuration without a version that its other qualifiers imply.
+    Qualifiers withoutImpliedVersion() const;
+
     friend bool operator==(const Qualifiers &, const Qualifiers &) = default;
 
 private:
@@ -68,6 +77,10 @@ private:
 // folder: each qualifier of the folder is the device's, or for a width, a
 // height, a screen size or a version, at most the device's.
 bool fitsDevice(const Qualifiers &folder, const Qualifiers &device);
+
+// The platform version that Android's compiler gives a folder of these
+// qualifiers at least (13 for a smallest width); 0 for none.
+int impliedVersion(const Qualifiers &qualifiers);
 
 // Whether kind is ranked by its number: the largest that fits wins.
 bool isRanked(QualifierKind kind);

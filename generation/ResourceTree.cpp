@@ -6,6 +6,10 @@
 
 #include <QDir>
 
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
 namespace {
 
 bool isDimensionEntry(const xml::Node &node)
@@ -16,10 +20,10 @@ bool isDimensionEntry(const xml::Node &node)
     return name == u"dimen" || (name == u"item" && node.attribute("type") == u"dimen");
 }
 
-std::shared_ptr<xml::Document> loaded(const QString &path, const QString &shown)
+std::shared_ptr<xml::Document> loaded(const QByteArray &content, const QString &shown)
 {
     try {
-        return std::make_shared<xml::Document>(xml::Document::loadFromFile(path));
+        return std::make_shared<xml::Document>(xml::Document::loadFromBytes(content, shown));
     } catch (const ParseFailure &failure) {
         throw Failure(QStringLiteral("%1:%2: %3").arg(shown).arg(failure.line()).arg(failure.reason()));
     } catch (const Failure &failure) {
@@ -37,7 +41,12 @@ std::vector<DimensionEntry> entriesOf(const xml::Document &document, const QStri
         try {
             const QString value = child.value().value_or(QString());
             std::optional<ScalableDimension> scalable = value.isEmpty() ? std::nullopt : scalableDimension(value, keepSp);
-            const bool kept = child.attribute(keepMarkName, toolsNamespace) == QLatin1String(keepMarkValue);
+            const std::optional<QString> mark = child.attribute(keepMarkName, toolsNamespace);
+            // A mistyped mark ("kept", "KEEP") would scale what was meant to stay.
+            if (mark && *mark != QLatin1String(keepMarkValue))
+                throw Failure(QStringLiteral("tools:%1=\"%2\" is no mark that dimenscale knows; the one mark is tools:%1=\"%3\"")
+                                  .arg(QLatin1String(keepMarkName), *mark, QLatin1String(keepMarkValue)));
+            const bool kept = mark.has_value();
             entries.push_back({name, value, std::move(scalable), child.line(), child, kept});
         } catch (const Failure &failure) {
             throw Failure(QStringLiteral("%1:%2: %3 \"%4\": %5").arg(shown).arg(child.line()).arg(child.name(), name, failure.message()));
@@ -46,21 +55,69 @@ std::vector<DimensionEntry> entriesOf(const xml::Document &document, const QStri
     return entries;
 }
 
+// Whether the bytes may be read as ASCII: UTF-8 and the 8-bit encodings,
+// but not UTF-16 or UTF-32 (a NUL byte at the start, or their byte order
+// mark), nor EBCDIC ("<?xm" there).
+bool asciiCompatible(const QByteArray &content)
+{
+    const QByteArrayView start = QByteArrayView(content).first(std::min<qsizetype>(4, content.size()));
+    return !start.contains('\0') && !start.startsWith("\xFE\xFF") && !start.startsWith("\xFF\xFE") && !start.startsWith("\x4C\x6F\xA7\x94");
+}
+
+bool holdsOtherResources(const xml::Document &document)
+{
+    for (const xml::Node &child : document.documentElement().childNodes()) {
+        if (child.isElement() && !isDimensionEntry(child))
+            return true;
+    }
+    return false;
+}
+
 // Generated files stand in smallest-width folders only: a file of another
 // folder is read whatever it says.
 ResourceFile fileAt(const QString &path, const QString &shown, bool inSmallestWidthFolder, bool keepSp)
 {
     ResourceFile file{QFileInfo(path).fileName(), path, shown, false, {}, {}, {}};
     const std::optional<QByteArray> content = existingContent(path, shown);
-    file.generated = inSmallestWidthFolder && content && isGeneratedFile(*content);
-    if (file.generated)
+    if (!content)
+        throw Failure(QStringLiteral("Cannot read \"%1\": it was removed while it was read").arg(shown));
+    file.generated = inSmallestWidthFolder && isGeneratedFile(*content);
+    if (file.generated) {
         file.generatedBytes = *content;
-    // A file without the word holds no dimension, and need not be parsed.
-    if (!file.generated && content && content->contains("dimen")) {
-        file.document = loaded(path, shown);
+        return file;
+    }
+    // A file in an ASCII-based encoding without the word holds no dimension,
+    // and need not be parsed, unless it may stand in the way of a generated one.
+    if (inSmallestWidthFolder || content->contains("dimen") || !asciiCompatible(*content)) {
+        file.document = loaded(*content, shown);
         file.entries = entriesOf(*file.document, shown, keepSp);
+        file.holdsOtherResources = holdsOtherResources(*file.document);
     }
     return file;
+}
+
+// The names in folder, sorted; throws Failure when it cannot be listed
+// (taking an unreadable folder for an empty one would hide what it holds).
+struct FolderEntry {
+    QString name;
+    bool isFolder;
+};
+
+std::vector<FolderEntry> entriesIn(const QString &folder, const QString &shown)
+{
+    std::vector<FolderEntry> entries;
+    std::error_code error;
+    std::filesystem::directory_iterator it(std::filesystem::path(folder.toStdU16String()), error);
+    for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+        std::error_code typeError;
+        // A link counts as what it leads to.
+        const bool isFolder = it->is_directory(typeError);
+        entries.push_back({QString::fromStdU16String(it->path().filename().u16string()), isFolder});
+    }
+    if (error)
+        throw Failure(QStringLiteral("Cannot read the folder \"%1\": %2").arg(shown, QString::fromLocal8Bit(error.message())));
+    std::sort(entries.begin(), entries.end(), [](const FolderEntry &a, const FolderEntry &b) { return a.name < b.name; });
+    return entries;
 }
 
 } // namespace
@@ -68,17 +125,17 @@ ResourceFile fileAt(const QString &path, const QString &shown, bool inSmallestWi
 ResourceTree ResourceTree::read(const QString &res, bool shownRelative, bool keepSp)
 {
     ResourceTree tree{res, shownRelative, {}, {}, QDir::currentPath()};
-    // Filtered by hand: a name filter costs a regular expression each time.
-    const QStringList folders = QDir(res).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString &name : folders) {
-        if (name != u"values" && !name.startsWith(u"values-"))
+    for (const FolderEntry &entry : entriesIn(res, tree.shownPath(res))) {
+        const QString &name = entry.name;
+        if (!entry.isFolder || (name != u"values" && !name.startsWith(u"values-")))
             continue;
         ValuesFolder folder{name, Qualifiers::ofFolder(name), {}};
-        const QDir dir(res + u'/' + name);
-        for (const QString &fileName : dir.entryList(QDir::Files | QDir::System, QDir::Name)) {
-            if (!fileName.endsWith(u".xml"))
+        const QString folderPath = res + u'/' + name;
+        for (const FolderEntry &fileEntry : entriesIn(folderPath, tree.shownPath(folderPath))) {
+            const QString &fileName = fileEntry.name;
+            if (fileEntry.isFolder || !fileName.endsWith(u".xml"))
                 continue;
-            const QString path = dir.filePath(fileName);
+            const QString path = folderPath + u'/' + fileName;
             const bool inSmallestWidthFolder = folder.qualifiers.has(QualifierKind::smallestWidth);
             if (inSmallestWidthFolder && !QFileInfo(path).isFile()) {
                 tree.skipped << QStringLiteral("%1 is not a regular file").arg(tree.shownPath(path));
@@ -109,10 +166,26 @@ const ResourceFile *ResourceTree::find(const QString &folder, const QString &nam
     return nullptr;
 }
 
-std::vector<QString> dimensionNamesOf(const ResourceFile &file)
+std::optional<std::vector<GeneratedEntry>> generatedEntriesOf(const QByteArray &bytes, const QString &shown)
 {
-    std::vector<QString> names;
-    for (const DimensionEntry &entry : entriesOf(*loaded(file.path, file.shown), file.shown, false))
-        names.push_back(entry.name);
-    return names;
+    std::vector<GeneratedEntry> entries;
+    try {
+        const xml::Document document = xml::Document::loadFromBytes(bytes, shown);
+        for (const xml::Node &child : document.documentElement().childNodes()) {
+            if (isDimensionEntry(child))
+                entries.push_back({child.name(), child.attribute("name").value_or(QString()), child.value().value_or(QString())});
+        }
+    } catch (const Failure &) {
+        return std::nullopt;
+    }
+    return entries;
+}
+
+bool editedSinceGenerated(const QByteArray &bytes, const QString &shown)
+{
+    const std::optional<GeneratedMarker> marker = generatedMarkerOf(bytes);
+    if (!marker || marker->digest.isEmpty())
+        return false;
+    const std::optional<std::vector<GeneratedEntry>> entries = generatedEntriesOf(bytes, shown);
+    return !entries || entriesDigest(*entries) != marker->digest;
 }

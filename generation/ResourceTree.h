@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DimensionForms.h"
+#include "GeneratedMarker.h"
 #include "Qualifiers.h"
 #include "XmlDocument.h"
 
@@ -41,6 +42,10 @@ struct ResourceFile {
     QByteArray generatedBytes;
     std::shared_ptr<xml::Document> document;
     std::vector<DimensionEntry> entries;
+    // A hand-written file that holds a resource other than a dimension (a
+    // string, a bool): never replaced, since that resource would be lost.
+    // Known for files of smallest-width folders.
+    bool holdsOtherResources = false;
 };
 
 struct ValuesFolder {
@@ -59,11 +64,14 @@ struct ResourceTree {
     // device there is never read.
     QStringList skipped;
 
-    // Reads every values folder of res and its XML files. Throws Failure for
-    // a folder name that Android would not take, a file of a folder without a
-    // smallest width that is not a regular file, a file that does not parse ("file:line: reason"), and a dimension
-    // that is not one ("file:line: dimen "name": '16dpx' is not a
-    // dimension"). keepSp leaves sp values as they stand.
+    // Reads every values folder of res and its XML files, in whatever
+    // encoding they declare. Throws Failure for a folder that cannot be
+    // listed, a folder name that Android would not take, a file of a folder
+    // without a smallest width that is not a regular file, a file that cannot
+    // be read or does not parse ("file:line: reason"), a dimension that is not
+    // one ("file:line: dimen "name": '16dpx' is not a dimension") and a
+    // tools:dimenscale mark other than "keep". keepSp leaves sp values as
+    // they stand.
     static ResourceTree read(const QString &res, bool shownRelative, bool keepSp);
 
     QString shownPath(const QString &absolute) const;
@@ -74,6 +82,11 @@ struct ResourceTree {
     QString workingFolder;
 };
 
-// The dimension names of a generated file, read again: a file that the run
-// leaves in a folder it writes to must not define one of them twice.
-std::vector<QString> dimensionNamesOf(const ResourceFile &file);
+// The dimension entries of a generated file's bytes, read again; nothing
+// when they do not parse (a person broke them).
+std::optional<std::vector<GeneratedEntry>> generatedEntriesOf(const QByteArray &bytes, const QString &shown);
+
+// Whether a generated file was edited since it was made: its entries no
+// longer give the digest of its marker. A file made before digests were
+// recorded cannot tell, and counts as not edited.
+bool editedSinceGenerated(const QByteArray &bytes, const QString &shown);

@@ -58,11 +58,16 @@ std::pair<QString, QString> resolved(const Definitions &definitions, const QStri
 
 const QList<int> widths{320, 360, 411, 600, 720, 1024};
 
-// The value a device of smallest width sw must get after the run.
-QString expectedAfter(const QString &folder, const QString &value, int sw, QList<int> levels)
+// The value a device of smallest width sw must get after the run: scaled to
+// the widest width of the list it reaches, or kept at the width of the
+// hand-written folder it came from.
+QString expectedAfter(const QString &folder, const QString &value, int sw)
 {
     static const QRegularExpression scalable(QStringLiteral("^(-?[0-9]*\\.?[0-9]+)(dp|dip|sp)$"));
     const QRegularExpressionMatch match = scalable.match(value);
+    QList<int> levels = widths;
+    if (Qualifiers::ofFolder(folder).has(QualifierKind::smallestWidth))
+        levels << Qualifiers::ofFolder(folder).number(QualifierKind::smallestWidth);
     std::sort(levels.begin(), levels.end());
     int reached = 0;
     for (const int level : levels)
@@ -127,11 +132,6 @@ TEST_P(AndroidResolution, GivesEveryDeviceItsValueScaled)
 #endif
 
     const Definitions after = definitionsIn(res);
-    QList<int> levels = widths;
-    for (const auto &folder : before) {
-        if (Qualifiers::ofFolder(folder.first).has(QualifierKind::smallestWidth))
-            levels << Qualifiers::ofFolder(folder.first).number(QualifierKind::smallestWidth);
-    }
     std::set<QString> names;
     for (const auto &folder : before)
         for (const auto &entry : folder.second)
@@ -153,7 +153,7 @@ TEST_P(AndroidResolution, GivesEveryDeviceItsValueScaled)
                         const Qualifiers qualifiers = Qualifiers::ofFolder(device);
                         for (const QString &name : names) {
                             const auto [folder, value] = resolved(before, name, qualifiers);
-                            const QString expected = folder.isEmpty() ? QString() : expectedAfter(folder, value, sw, levels);
+                            const QString expected = folder.isEmpty() ? QString() : expectedAfter(folder, value, sw);
                             EXPECT_EQ(resolved(after, name, qualifiers).second, expected)
                                 << device.toStdString() << " " << name.toStdString() << " (before: " << folder.toStdString() << " "
                                 << value.toStdString() << ")";

@@ -236,15 +236,34 @@ void GenerateWindowTest::generatesChecksAndReportsStaleFiles()
     waitForIdle();
     QVERIFY(control<QLabel>("lblStatus")->text().startsWith(QStringLiteral("Up to date")));
 
-    // A width taken out leaves its files stale; Check says so, with how to remove them.
+    // A width taken out leaves its files stale; Check says so, and Generate removes them.
     control<QCheckBox>("chkWidth720")->click();
     waitForIdle();
     control<QPushButton>("btnCheck")->click();
     waitForIdle();
     QVERIFY(control<QLabel>("lblStatus")->text().startsWith(QStringLiteral("Not up to date")));
     QCOMPARE(results().filter(QStringLiteral("stale: ")),
-             QStringList{QStringLiteral("stale: %1 is generated, but no longer made; remove it with: %2")
-                             .arg(generated, removalCommand(QStringLiteral("app/src/main/res/values-sw720dp/dimens.xml")))});
+             QStringList{QStringLiteral("stale: %1 is no longer made; Generate removes it").arg(generated)});
+    control<QPushButton>("btnGenerate")->click();
+    waitForIdle();
+    QVERIFY(results().contains(QStringLiteral("removed: ") + generated));
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("app/src/main/res/values-sw720dp"))));
+
+    // A generated file edited by hand is never replaced from the window.
+    control<QCheckBox>("chkWidth720")->click();
+    waitForIdle();
+    control<QPushButton>("btnGenerate")->click();
+    waitForIdle();
+    const QByteArray edited = read(QStringLiteral("app/src/main/res/values-sw720dp/dimens.xml")).replace(">36dp<", ">37dp<");
+    write(QStringLiteral("app/src/main/res/values-sw720dp/dimens.xml"), edited);
+    control<QCheckBox>("chkWidth720")->click();
+    waitForIdle();
+    control<QPushButton>("btnGenerate")->click();
+    waitForIdle();
+    QCOMPARE(messageTexts.size(), 1);
+    QVERIFY(messageTexts[0].startsWith(QStringLiteral("edited by hand since it was generated, so not replaced or removed: ")));
+    QVERIFY(!messageTexts[0].contains(QStringLiteral("--overwrite")));
+    QCOMPARE(read(QStringLiteral("app/src/main/res/values-sw720dp/dimens.xml")), edited);
 }
 
 void GenerateWindowTest::aFailedWriteIsShownWithWhatWasReplaced()

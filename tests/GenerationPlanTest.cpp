@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                   "the range of an Android dimension (-8388608 to 8388608, both excluded)"},
                     RangeCase{"9000000dp", 320, nullptr}));
 
-TEST(GenerationPlan, ReportsFilesOfABaseThatIsGoneAsStale)
+TEST(GenerationPlan, RemovesTheUntouchedFilesOfABaseThatIsGone)
 {
     const Res res;
     res.write(QStringLiteral("values/dimens.xml"), "<dimen name='a'>16dp</dimen>");
@@ -73,9 +73,16 @@ TEST(GenerationPlan, ReportsFilesOfABaseThatIsGoneAsStale)
 
     QFile::remove(wide);
     const GenerationPlan plan = planGeneration({res.path()}, widths({600}));
-    EXPECT_EQ(plan.stale, QStringList{res.path(QStringLiteral("values-sw600dp-w820dp/dimens.xml"))});
+    ASSERT_EQ(plan.stale.size(), 1u);
+    EXPECT_EQ(plan.stale[0].path, res.path(QStringLiteral("values-sw600dp-w820dp/dimens.xml")));
+    EXPECT_TRUE(plan.stale[0].removed);
     ASSERT_EQ(plan.files.size(), 1u);
     EXPECT_EQ(plan.files[0].state, GeneratedFile::State::unchanged);
+    QStringList removed;
+    writeGeneration(plan, [](const GeneratedFile &, bool) {}, [&](const StaleFile &file) { removed << file.path; });
+    EXPECT_EQ(removed, QStringList{plan.stale[0].path});
+    // The folder held nothing else, and goes with it.
+    EXPECT_FALSE(QFileInfo::exists(res.path(QStringLiteral("values-sw600dp-w820dp"))));
 }
 
 // A file given stands for its whole res folder: a qualified base left out

@@ -113,7 +113,20 @@ Document Document::loadFromFile(const QString &fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw layerFailure(QStringLiteral("Cannot open \"%1\": %2").arg(fileName, file.errorString()));
+    return loadFromDevice(file, fileName);
+}
 
+Document Document::loadFromBytes(const QByteArray &bytes, const QString &name)
+{
+    initializeLibxml2();
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return loadFromDevice(buffer, name);
+}
+
+Document Document::loadFromDevice(QIODevice &device, const QString &name)
+{
     const AllocationWatch allocations;
     const ParserContext parser = [] {
         const ErrorCapture quiet(nullptr);
@@ -124,24 +137,25 @@ Document Document::loadFromFile(const QString &fileName)
     TreeBuilderState tree;
     shapeTreeWhileParsing(parser.get(), tree);
     ErrorCapture errors(parser.get());
-    Device input{&file, {}, false};
-    Document document(xmlCtxtReadIO(parser.get(), readDevice, nullptr, &input, fileName.toUtf8().constData(),
+    Device input{&device, {}, false};
+    Document document(xmlCtxtReadIO(parser.get(), readDevice, nullptr, &input, name.toUtf8().constData(),
                                     nullptr, parseOptions));
     input.rethrowException();
     allocations.throwIfAllocationFailed();
-    if (file.error() != QFileDevice::NoError)
-        throw layerFailure(QStringLiteral("Cannot read \"%1\": %2").arg(fileName, file.errorString()));
+    // A failed read is reported as such, not as the parse error it leads to.
+    if (const auto *file = qobject_cast<const QFileDevice *>(&device); file != nullptr && file->error() != QFileDevice::NoError)
+        throw layerFailure(QStringLiteral("Cannot read \"%1\": %2").arg(name, file->errorString()));
     // libxml2 takes a NUL character after the root element for the end of
     // the file and ignores what follows; a file holding one is not XML.
     const xmlParserInput *rest = parser->input;
     if (!errors.hasError() && rest != nullptr && rest->cur < rest->end)
         errors.addErrorAtParserPosition("Char 0x0 out of allowed range");
     if (errors.hasError())
-        throw errors.parseFailure(fileName);
+        throw errors.parseFailure(name);
     if (!document.doc_)
         throw std::bad_alloc();
     if (xmlDocGetRootElement(document.doc_.get()) == nullptr)
-        throw layerFailure(QStringLiteral("Cannot load \"%1\": it holds no XML document").arg(fileName));
+        throw layerFailure(QStringLiteral("Cannot load \"%1\": it holds no XML document").arg(name));
     document.holdsEntityReference_ = tree.holdsEntityReference;
     return document;
 }

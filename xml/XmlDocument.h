@@ -25,6 +25,9 @@ public:
     // cannot be blank"; a file that cannot be opened or read, or does not
     // parse, throws Failure.
     static Document loadFromFile(const QString &fileName);
+    // Parses bytes read already, as loadFromFile() parses a file; name
+    // stands for them in messages.
+    static Document loadFromBytes(const QByteArray &bytes, const QString &name);
 
     // The root element; the document must have one.
     Node documentElement() const;
@@ -64,6 +67,7 @@ private:
         void operator()(_xmlDoc *doc) const;
     };
     explicit Document(_xmlDoc *doc) : doc_(doc) {}
+    static Document loadFromDevice(QIODevice &device, const QString &name);
 
     std::unique_ptr<_xmlDoc, Free> doc_;
     bool holdsEntityReference_ = false;
