@@ -147,12 +147,13 @@ ProjectSettings readSettings(const QString &file)
                 reader.fail(node, QStringLiteral("keep-sp must be true or false"));
             settings.keepSp = node.value_exact<bool>();
         } else if (name == "output-res") {
-            settings.outputRes = reader.path(reader.text(node, "output-res"));
+            const QString outputRes = reader.text(node, "output-res");
             try {
-                checkOutputRes(*settings.outputRes);
+                checkOutputRes(outputRes);
             } catch (const UsageError &error) {
                 reader.fail(node, error.message());
             }
+            settings.outputRes = reader.path(outputRes);
         } else if (name == "exclude") {
             settings.exclude = reader.texts(node, "exclude");
             try {

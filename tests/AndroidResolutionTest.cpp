@@ -1,5 +1,5 @@
-// Generated trees as Android sees them: its resource compiler (Debian's
-// aapt) accepts each, and every device gets the value it got before the run,
+// Generated trees as Android sees them: its resource compilers (Debian's
+// aapt, and aapt2 compile and link) accept each, and every device gets the value it got before the run,
 // scaled from the width its file was written for to the widest generated or
 // hand-written width it reaches.
 #include "CliProcess.h"
@@ -31,7 +31,10 @@ Definitions definitionsIn(const QString &res)
     for (const QString &folder : QDir(res).entryList({QStringLiteral("values*")}, QDir::Dirs)) {
         definitions[folder];
         for (const QString &file : QDir(res + u'/' + folder).entryList({QStringLiteral("*.xml")}, QDir::Files)) {
-            for (const auto &match : entry.globalMatch(QString::fromUtf8(readFile(res + u'/' + folder + u'/' + file)))) {
+            const QByteArray bytes = readFile(res + u'/' + folder + u'/' + file);
+            const QString text = bytes.startsWith("\xFF\xFE") ? QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData() + 2), (bytes.size() - 2) / 2)
+                                                              : QString::fromUtf8(bytes);
+            for (const auto &match : entry.globalMatch(text)) {
                 // A value marked to be kept is never scaled.
                 const QString kept = match.captured(0).contains(u"tools:dimenscale") ? QStringLiteral("kept ") : QString();
                 definitions[folder][match.captured(2)] = kept + match.captured(3).trimmed();
@@ -82,17 +85,29 @@ QString expectedAfter(const QString &folder, const QString &value, int sw)
 }
 
 #ifndef _WIN32
-// What Android's resource compiler says against the tree: nothing when it accepts it.
+// What Android's resource compilers say against the tree: nothing when
+// both accept it. aapt2 link finds what aapt lets pass: one resource
+// defined twice for one configuration written in two ways
+// (values-sw600dp and values-sw600dp-v13).
 QString aaptErrors(const QString &res)
 {
     TestFolder folder;
-    const QString manifest = folder.write(
+    const QByteArray framework = "/usr/share/android-framework-res/framework-res.apk";
+    const QByteArray manifest = QFile::encodeName(folder.write(
         QStringLiteral("AndroidManifest.xml"),
-        "<manifest xmlns:android=\"http://schemas.android.com/apk/res/android\" package=\"com.example.app\"/>\n");
-    const CliRun run = runProgram({"/usr/bin/aapt", "package", "-f", "-M", QFile::encodeName(manifest), "-S", QFile::encodeName(res),
-                                   "-I", "/usr/share/android-framework-res/framework-res.apk", "-F",
-                                   QFile::encodeName(folder.path(QStringLiteral("app.apk")))});
-    return run.exitCode == 0 ? QString() : run.standardError + QStringLiteral("(exit %1)").arg(run.exitCode);
+        "<manifest xmlns:android=\"http://schemas.android.com/apk/res/android\" package=\"com.example.app\"/>\n"));
+    const QByteArray compiled = QFile::encodeName(folder.path(QStringLiteral("res.zip")));
+    for (const QList<QByteArray> &command :
+         {QList<QByteArray>{"/usr/bin/aapt", "package", "-f", "-M", manifest, "-S", QFile::encodeName(res), "-I", framework, "-F",
+                            QFile::encodeName(folder.path(QStringLiteral("app.apk")))},
+          QList<QByteArray>{"/usr/bin/aapt2", "compile", "--dir", QFile::encodeName(res), "-o", compiled},
+          QList<QByteArray>{"/usr/bin/aapt2", "link", "-o", QFile::encodeName(folder.path(QStringLiteral("app2.apk"))), "-I", framework,
+                            "--manifest", manifest, compiled}}) {
+        const CliRun run = runProgram(command);
+        if (run.exitCode != 0)
+            return QString::fromUtf8(command[0] + ' ' + command[1]) + QStringLiteral(": ") + run.standardError + QStringLiteral("(exit %1)").arg(run.exitCode);
+    }
+    return QString();
 }
 #endif
 
@@ -111,9 +126,14 @@ TEST_P(AndroidResolution, GivesEveryDeviceItsValueScaled)
     const QString res = project.path(QStringLiteral("res"));
     std::map<QString, QByteArray> handWritten;
     for (const auto &[path, entries] : GetParam().files) {
-        const QString name = QStringLiteral("res/") + QString::fromLatin1(path);
+        // "utf16:" marks a file written in UTF-16, as aapt reads it too.
+        const bool utf16 = QByteArray(path).startsWith("utf16:");
+        const QString name = QStringLiteral("res/") + QString::fromLatin1(path).mid(utf16 ? 6 : 0);
         QDir().mkpath(QFileInfo(project.path(name)).path());
-        handWritten[name] = QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<resources>\n") + entries + "\n</resources>\n";
+        const QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-%1\"?>\n<resources>\n%2\n</resources>\n")
+                                 .arg(utf16 ? 16 : 8)
+                                 .arg(QString::fromUtf8(entries));
+        handWritten[name] = utf16 ? QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2) : text.toUtf8();
         project.write(name, handWritten[name]);
     }
     const Definitions before = definitionsIn(res);
@@ -140,7 +160,7 @@ TEST_P(AndroidResolution, GivesEveryDeviceItsValueScaled)
     for (const int sw : {300, 320, 359, 360, 400, 411, 500, 600, 650, 700, 720, 800, 1024, 1300}) {
         for (const bool land : {false, true}) {
             for (const char *extra : {"", "-night"}) {
-                for (const char *locale : {"", "-de", "-fr"}) {
+                for (const char *locale : {"", "-de", "-fr", "-en-rUS"}) {
                     for (const int api : {19, 21, 26, 33}) {
                         const int longSide = sw * 16 / 9;
                         const QString device = QStringLiteral("values%1-sw%2dp-w%3dp-h%4dp-%5%6-v%7")
@@ -186,8 +206,25 @@ INSTANTIATE_TEST_SUITE_P(
                   {"values-land/dimens.xml", "<dimen name='popup'>200dp</dimen><dimen name='gap'>12dp</dimen>"},
                   {"values-v21/dimens.xml", "<dimen name='margin'>15dp</dimen>"},
                   {"values-sw600dp/dimens.xml", "<dimen name='popup'>230dp</dimen>"},
-                  {"values-sw600dp/dimens_tablet.xml", "<dimen name='margin'>24dp</dimen>"},
-                  {"values-sw700dp-land/dimens.xml", "<dimen name='gap'>30dp</dimen>"}}}));
+                  {"utf16:values-sw600dp/dimens_tablet.xml", "<dimen name='margin'>24dp</dimen>"},
+                  {"values-sw700dp-land/dimens.xml", "<dimen name='gap'>30dp</dimen>"},
+                  // Widths of no list: a level for their own names only.
+                  {"values-sw380dp/dimens.xml", "<dimen name='gap'>9dp</dimen>"},
+                  {"values-sw1000dp/floats.xml", "<item name='ratio' type='dimen' format='float'>0.5</item>"}}},
+        // Android's compiler gives every smallest-width folder version 13:
+        // values-sw600dp-v13 and values-sw600dp are one configuration.
+        TreeCase{"implied platform versions",
+                 {{"values/dimens.xml", "<dimen name='a'>16dp</dimen><dimen name='b'>10dp</dimen><dimen name='c'>8dp</dimen>"
+                                        "<dimen name='d'>4dp</dimen>"},
+                  {"values-v13/dimens.xml", "<dimen name='b'>12dp</dimen>"},
+                  {"values-v11/dimens.xml", "<dimen name='c'>9dp</dimen>"},
+                  {"values-sw600dp-v13/dimens.xml", "<dimen name='a'>30dp</dimen>"},
+                  {"values-land-v13/dimens.xml", "<dimen name='d'>5dp</dimen>"}}},
+        TreeCase{"case forms, encodings and file names",
+                 {{"values/x--y.xml", "<dimen name='a'>16dp</dimen><dimen name='b'>10dp</dimen><dimen name='c'>3dp</dimen>"},
+                  {"values-EN/dimens.xml", "<dimen name='a'>20dp</dimen>"},
+                  {"values-MCC310/dimens.xml", "<dimen name='b'>11dp</dimen>"},
+                  {"utf16:values-land/dimens.xml", "<dimen name='a'>24dp</dimen><dimen name='c'>4dp</dimen>"}}}));
 
 // Three of the real files do not compile on their own (they are parts of the
 // Android sources and of a library that define what they refer to elsewhere):

@@ -15,6 +15,7 @@
 
 #ifndef _WIN32
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -241,7 +242,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "dimenscale-cli: res/values/my-dimens.xml: my-dimens.xml is not the name of an Android resource file"},
         UsageCase{{QStringLiteral("res/values--land/dimens.xml")},
                   "dimenscale-cli: res/values--land/dimens.xml: values--land is not a values folder that Android reads"},
-        UsageCase{{QStringLiteral("--frobnicate"), theBase}, "dimenscale-cli: Unknown option 'frobnicate'"}));
+        UsageCase{{QStringLiteral("--frobnicate"), theBase}, "dimenscale-cli: Unknown option 'frobnicate'"},
+        UsageCase{{QStringLiteral("--exclude"), QStringLiteral("divider_*,["), theBase},
+                  "dimenscale-cli: exclude '[' is not a valid glob (* any text, ? one character, [abc] one of them)\nUsage:"}));
 
 TEST(Generate, ATargetThatCannotBeReadIsNeverTakenForMissing)
 {
@@ -434,6 +437,11 @@ INSTANTIATE_TEST_SUITE_P(
                     {QStringLiteral("--widths"), QStringLiteral("600,720"), QStringLiteral("--quiet"), QStringLiteral("--output-res"), QStringLiteral("app/res/values-sw600dp/dimens.xml"), QStringLiteral("BASE")}, 1,
                     "dimenscale-cli: Cannot create the folder \"app/res/values-sw600dp/dimens.xml/values-sw600dp\": Not a directory; "
                     "no file was replaced\n"},
+        MessageCase{"a mark that is not keep", "app",
+                    "<resources xmlns:tools='http://schemas.android.com/tools'>\n<dimen name='margin' tools:dimenscale='kept'>1dp</dimen>\n</resources>",
+                    nullptr, {QStringLiteral("BASE")}, 1,
+                    "dimenscale-cli: app/res/values/dimens.xml:2: dimen \"margin\": tools:dimenscale=\"kept\" is no mark that dimenscale "
+                    "knows; the one mark is tools:dimenscale=\"keep\"\n"},
         MessageCase{"output res inside a values folder", "app", base, nullptr,
                     {QStringLiteral("--output-res"), QStringLiteral("app/res/values/"), QStringLiteral("BASE")}, 2,
                     "dimenscale-cli: the output res folder app/res/values/ is a values folder, and Android reads no values "
@@ -444,6 +452,90 @@ INSTANTIATE_TEST_SUITE_P(
 
 // dimenscale.toml holds the run, found from a folder below it; the command
 // line overrides it, and --check checks exactly what a run would write.
+// --overwrite replaces the dimensions a run makes, never another resource.
+TEST(Generate, OverwriteNeverLosesAnotherResource)
+{
+    const Project project;
+    project.write(QStringLiteral("res/values/strings.xml"), "<resources><string name='title'>Phone</string><dimen name='bar'>48dp</dimen></resources>");
+    const QByteArray tablet = "<resources><string name='title'>Tablet</string><bool name='is_tablet'>true</bool></resources>";
+    project.write(QStringLiteral("res/values-sw600dp/strings.xml"), tablet);
+    const QStringList arguments{QStringLiteral("--overwrite"), QStringLiteral("--widths"), QStringLiteral("600"), QStringLiteral("res")};
+    CliRun run = project.generate(arguments);
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_EQ(project.read(QStringLiteral("res/values-sw600dp/strings.xml")), tablet);
+    EXPECT_EQ(linuxForm(run.standardOutput), QStringLiteral("wrote res/values-sw600dp/dimens.xml\nwrote res/values-sw600dp/strings_generated.xml\n"
+                                                 "2 files: 2 written, 0 unchanged\n"));
+    EXPECT_EQ(linuxForm(run.standardError), QStringLiteral("dimenscale-cli: note: res/values-sw600dp/strings.xml holds resources other than "
+                                                "dimensions, so it is kept; its dimensions are generated beside it\n"));
+    EXPECT_TRUE(project.read(QStringLiteral("res/values-sw600dp/strings_generated.xml")).contains("<dimen name=\"bar\">80dp</dimen>"));
+
+    // One that holds dimensions too can be neither replaced nor kept.
+    const QByteArray mixed = "<resources><string name='title'>Tablet</string><dimen name='bar'>60dp</dimen></resources>";
+    project.write(QStringLiteral("res/values-sw600dp/strings.xml"), mixed);
+    run = project.generate(arguments);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(linuxForm(run.standardError), QStringLiteral("dimenscale-cli: res/values-sw600dp/strings.xml holds dimensions and other resources: "
+                                                "replacing it would lose the others, keeping it would define its dimensions twice; move "
+                                                "its dimensions into a file of their own; nothing was written\n"));
+    EXPECT_EQ(project.read(QStringLiteral("res/values-sw600dp/strings.xml")), mixed);
+}
+
+// A generated file stays generated whatever an editor puts before its
+// marker: it is never taken for a hand-written tier.
+TEST(Generate, KnowsItsOwnFilesWhateverStandsBeforeTheMarker)
+{
+    const std::pair<const char *, const char *> touches[] = {
+        {"\n<!--", "\n<!-- Copyright 2026 The App Authors -->\n<!--"},
+        {"\n<!--", "\n\n<!--"},
+        {"<?xml", "\xEF\xBB\xBF<?xml"},
+    };
+    for (const auto &[before, after] : touches) {
+        SCOPED_TRACE(after);
+        const Project project;
+        const QString at600 = QStringLiteral("res/values-sw600dp/dimens.xml");
+        ASSERT_EQ(project.generate(widths("600")).exitCode, 0);
+        project.write(at600, project.read(at600).replace(before, after));
+        project.write(theBase, project.read(theBase).replace("16dp", "18dp"));
+        CliRun run = project.generate(QStringList{QStringLiteral("--check")} + widths("600"));
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(linuxForm(run.standardError).startsWith(QStringLiteral("dimenscale-cli: different: res/values-sw600dp/dimens.xml: margin: has 26.67dp, want 30dp\n")))
+            << run.standardError.toStdString();
+        run = project.generate(widths("600"));
+        EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+        EXPECT_EQ(run.standardError, QString());
+        EXPECT_TRUE(project.read(at600).contains("<dimen name=\"margin\">30dp</dimen>"));
+    }
+}
+
+// A folder that cannot be listed is never taken for an empty one: its
+// overrides would be hidden by what the run writes.
+TEST(Generate, AnUnreadableFolderStopsTheRun)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "folder permissions are POSIX";
+#else
+    const Project project;
+    project.write(QStringLiteral("res/values-land/dimens.xml"), "<resources><dimen name='margin'>20dp</dimen></resources>");
+    // root reads every folder: the run goes as nobody there.
+    const bool asRoot = geteuid() == 0;
+    for (const char *folder : {"", "res", "res/values", "res/values-land"})
+        ASSERT_EQ(chmod(QFile::encodeName(project.path(QString::fromLatin1(folder))).constData(), 0755), 0);
+    for (const char *file : {"res/values/dimens.xml", "res/values-land/dimens.xml"})
+        ASSERT_EQ(chmod(QFile::encodeName(project.path(QString::fromLatin1(file))).constData(), 0644), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(project.path(QStringLiteral("res/values-land"))).constData(), 0), 0);
+    QList<QByteArray> command;
+    if (asRoot)
+        command << "/usr/bin/setpriv" << "--reuid=65534" << "--regid=65534" << "--clear-groups";
+    if (const QByteArray emulator = DIMENSCALE_EMULATOR; !emulator.isEmpty())
+        command << emulator;
+    command << QByteArray(DIMENSCALE_CLI) << "generate" << "--check" << "--widths" << "600" << "res";
+    const CliRun run = runProgram(command, project.path(QString()));
+    chmod(QFile::encodeName(project.path(QStringLiteral("res/values-land"))).constData(), 0755);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.standardError, QStringLiteral("dimenscale-cli: Cannot read the folder \"res/values-land\": Permission denied\n"));
+#endif
+}
+
 TEST(Generate, RunsWhatTheProjectSettingsSay)
 {
     const Project project;

@@ -64,6 +64,10 @@ INSTANTIATE_TEST_SUITE_P(
         SettingsError{"[generate]\nkeep-sp = \"yes\"\n", "2: keep-sp must be true or false"},
         SettingsError{"[generate]\nres = \"app/src/main/res\"\n", "2: res must be a list of texts, as [\"a\", \"b\"]"},
         SettingsError{"[generate]\nres = [\"nowhere/*/res\"]\n", "2: res \"nowhere/*/res\" matches no folder"},
-        SettingsError{"[generate]\nwidths = [600\n", "2: Error while parsing array: encountered end-of-file"}));
+        SettingsError{"[generate]\nwidths = [600\n", "2: Error while parsing array: encountered end-of-file"},
+        SettingsError{"[generate]\n\noutput-res = \"res/values\"\n", "3: the output res folder res/values is a values folder, and "
+                                                                  "Android reads no values folders inside one: name the res folder that holds it"},
+        SettingsError{"[generate]\nexclude = [\"divider_*\", \"[\"]\n",
+                      "2: exclude '[' is not a valid glob (* any text, ? one character, [abc] one of them)"}));
 
 } // namespace
