@@ -99,52 +99,52 @@
         <translation>生成(&amp;G)</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="66"/>
+        <location filename="../GenerateWindow.cpp" line="67"/>
         <source>Errors in the app&apos;s files appear here; nothing is written while there are any.</source>
         <translation>应用文件中的错误显示在这里；有错误时不会写入任何文件。</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="118"/>
+        <location filename="../GenerateWindow.cpp" line="121"/>
         <source>&quot;%1&quot; is not a folder</source>
         <translation>“%1”不是文件夹</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="137"/>
+        <location filename="../GenerateWindow.cpp" line="140"/>
         <source>No res folder found in %1: open a res folder, or an app with src/main/res.</source>
         <translation>在 %1 中没有找到 res 文件夹：请打开 res 文件夹，或含有 src/main/res 的应用。</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="197"/>
+        <location filename="../GenerateWindow.cpp" line="200"/>
         <source>Generating...</source>
         <translation>正在生成...</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="198"/>
+        <location filename="../GenerateWindow.cpp" line="201"/>
         <source>Checking...</source>
         <translation>正在检查...</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="199"/>
+        <location filename="../GenerateWindow.cpp" line="202"/>
         <source>Reading the app...</source>
         <translation>正在读取应用...</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="205"/>
+        <location filename="../GenerateWindow.cpp" line="208"/>
         <source>Open an app or res folder</source>
         <translation>打开应用或 res 文件夹</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="216"/>
+        <location filename="../GenerateWindow.cpp" line="219"/>
         <source>The width %1 is in the list already</source>
         <translation>宽度 %1 已在列表中</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="225"/>
+        <location filename="../GenerateWindow.cpp" line="228"/>
         <source>Select one of your widths to remove; the default widths are turned off by their boxes</source>
         <translation>请选择要移除的自定宽度；默认宽度用其复选框关闭</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="250"/>
+        <location filename="../GenerateWindow.cpp" line="253"/>
         <source>Saving the settings rewrites lists of %1 that hold comments, and these comments go:
 %2
 
@@ -155,130 +155,153 @@ Save anyway?</source>
 仍要保存吗？</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="260"/>
+        <location filename="../GenerateWindow.cpp" line="263"/>
         <source>Settings saved in %1</source>
         <translation>设置已保存到 %1</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="280"/>
+        <location filename="../GenerateWindow.cpp" line="283"/>
         <source>Mend the error above: nothing can be generated until then</source>
         <translation>请先修正上面的错误，之前无法生成</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="281"/>
+        <location filename="../GenerateWindow.cpp" line="284"/>
         <source>Dimensions shown: %1</source>
         <translation>显示的尺寸：%1</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="293"/>
+        <location filename="../GenerateWindow.cpp" line="296"/>
         <source>Bases (%1)</source>
         <translation>基准文件 (%1)</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="294"/>
+        <location filename="../GenerateWindow.cpp" line="297"/>
         <source>Qualified overrides (%1)</source>
         <translation>带限定符的覆盖文件 (%1)</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="295"/>
+        <location filename="../GenerateWindow.cpp" line="298"/>
         <source>Hand-written smallest-width files, kept as tiers (%1)</source>
         <translation>手写的最小宽度文件，作为层级保留 (%1)</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="315"/>
+        <location filename="../GenerateWindow.cpp" line="318"/>
         <source>written: %1</source>
         <translation>已写入：%1</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="315"/>
+        <location filename="../GenerateWindow.cpp" line="318"/>
         <source>unchanged: %1</source>
         <translation>未改变：%1</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="322"/>
+        <location filename="../GenerateWindow.cpp" line="325"/>
         <source>missing: %1</source>
         <translation>缺少：%1</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="323"/>
+        <location filename="../GenerateWindow.cpp" line="326"/>
         <source>different: %1: %2</source>
         <translation>不同：%1：%2</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="326"/>
+        <location filename="../GenerateWindow.cpp" line="329"/>
         <source>hand-written, kept: %1</source>
         <translation>手写，保留：%1</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="328"/>
+        <location filename="../GenerateWindow.cpp" line="331"/>
+        <source>removed: %1</source>
+        <translation>已删除：%1</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.cpp" line="336"/>
+        <source>stale, edited by hand since it was generated: %1: it holds %2</source>
+        <translation>过期，且生成后被手工修改过：%1：其中有 %2</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.cpp" line="338"/>
         <source>stale: %1 is generated, but no longer made; remove it with: %2</source>
         <translation>过期：%1 是生成的文件，但已不再生成；删除命令：%2</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="330"/>
+        <location filename="../GenerateWindow.cpp" line="340"/>
+        <source>stale: %1 is no longer made; Generate removes it</source>
+        <translation>过期：%1 已不再生成；“生成”会删除它</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.cpp" line="344"/>
         <source>Failed: see the message</source>
         <translation>失败：请看消息</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="333"/>
+        <location filename="../GenerateWindow.cpp" line="347"/>
         <source>Up to date: files as this generation makes them: %1</source>
         <translation>已是最新：与本次生成一致的文件：%1</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="334"/>
+        <location filename="../GenerateWindow.cpp" line="348"/>
         <source>Not up to date: files to write: %1 of %2; stale: %3</source>
         <translation>不是最新：需写入的文件：%1 / %2；过期：%3</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="340"/>
-        <source>Generated: %1 written, %2 unchanged, %3 stale</source>
-        <translation>已生成：写入 %1，未改变 %2，过期 %3</translation>
+        <location filename="../GenerateWindow.cpp" line="354"/>
+        <source>Generated: %1 written, %2 unchanged, %3 removed, %4 stale</source>
+        <translation>已生成：写入 %1，未改变 %2，删除 %3，过期 %4</translation>
+    </message>
+</context>
+<context>
+    <name>GenerationRunner</name>
+    <message>
+        <location filename="../GenerationRunner.cpp" line="32"/>
+        <source> (remove them, or move what you changed into a file of your own, to generate them again)</source>
+        <translation>（删除它们，或把你的修改移到自己的文件中，即可重新生成）</translation>
     </message>
 </context>
 <context>
     <name>PreviewModel</name>
     <message>
-        <location filename="../PreviewModel.cpp" line="30"/>
+        <location filename="../PreviewModel.cpp" line="31"/>
         <source>scaled from a base file</source>
         <translation>由基准文件缩放</translation>
     </message>
     <message>
-        <location filename="../PreviewModel.cpp" line="32"/>
+        <location filename="../PreviewModel.cpp" line="33"/>
         <source>from a hand-written smallest-width file</source>
         <translation>来自手写的最小宽度文件</translation>
     </message>
     <message>
-        <location filename="../PreviewModel.cpp" line="34"/>
+        <location filename="../PreviewModel.cpp" line="35"/>
         <source>from a qualified override, scaled</source>
         <translation>来自带限定符的覆盖文件，已缩放</translation>
     </message>
     <message>
-        <location filename="../PreviewModel.cpp" line="36"/>
+        <location filename="../PreviewModel.cpp" line="37"/>
         <source>left alone (px, a reference, ...)</source>
         <translation>保持不变（px、引用等）</translation>
     </message>
     <message>
-        <location filename="../PreviewModel.cpp" line="38"/>
+        <location filename="../PreviewModel.cpp" line="39"/>
         <source>excluded</source>
         <translation>已排除</translation>
     </message>
     <message>
-        <location filename="../PreviewModel.cpp" line="79"/>
+        <location filename="../PreviewModel.cpp" line="80"/>
         <source>%1: %2, %3</source>
         <translation>%1：%2，%3</translation>
     </message>
     <message>
-        <location filename="../PreviewModel.cpp" line="79"/>
+        <location filename="../PreviewModel.cpp" line="82"/>
         <source>changes the file there now</source>
         <translation>会改变现有文件</translation>
     </message>
     <message>
-        <location filename="../PreviewModel.cpp" line="79"/>
+        <location filename="../PreviewModel.cpp" line="82"/>
         <source>as the file there now has it</source>
         <translation>与现有文件相同</translation>
     </message>
     <message>
-        <location filename="../PreviewModel.cpp" line="105"/>
+        <location filename="../PreviewModel.cpp" line="108"/>
         <source>bold: changes the file there now</source>
         <translation>粗体：会改变现有文件</translation>
     </message>
