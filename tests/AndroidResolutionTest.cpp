@@ -160,7 +160,7 @@ TEST_P(AndroidResolution, GivesEveryDeviceItsValueScaled)
     for (const int sw : {300, 320, 359, 360, 400, 411, 500, 600, 650, 700, 720, 800, 1024, 1300}) {
         for (const bool land : {false, true}) {
             for (const char *extra : {"", "-night"}) {
-                for (const char *locale : {"", "-de", "-fr", "-en-rUS"}) {
+                for (const char *locale : {"", "-de", "-fr", "-en-rUS", "-ar-ldrtl"}) {
                     for (const int api : {19, 21, 26, 33}) {
                         const int longSide = sw * 16 / 9;
                         const QString device = QStringLiteral("values%1-sw%2dp-w%3dp-h%4dp-%5%6-v%7")
@@ -196,6 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"values-night/dimens.xml", "<dimen name='a'>17dp</dimen><dimen name='e'>5px</dimen>"},
                   {"values-v21/dimens.xml", "<dimen name='a'>18dp</dimen><dimen name='c'>@dimen/b</dimen>"},
                   {"values-de/dimens.xml", "<dimen name='d'>12sp</dimen>"},
+                  {"values-ldrtl/dimens.xml", "<dimen name='a'>19dp</dimen><dimen name='b'>11dp</dimen>"},
+                  {"values-ar/dimens.xml", "<dimen name='b'>13dp</dimen>"},
                   {"values-land/overrides.xml", "<dimen name='d'>20sp</dimen>"},
                   {"values/strings.xml", "<string name='s'>16dp</string>"},
                   {"values/kept.xml", "<dimen xmlns:tools='http://schemas.android.com/tools' name='k' tools:dimenscale='keep'>5dp</dimen>"},
