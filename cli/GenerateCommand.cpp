@@ -1,3 +1,4 @@
+#include "AppFolders.h"
 #include "Commands.h"
 #include "Failure.h"
 #include "Generation.h"
@@ -123,15 +124,55 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine)
         return std::nullopt;
     }
 
-    // The project's settings, which the options override.
-    std::optional<QString> settingsFile = parser.isSet(config) ? std::optional(parser.value(config)) : findSettingsFile(QDir::currentPath());
+    const QStringList given = parser.positionalArguments();
+    const bool quietRun = parser.isSet(quiet);
+    // The project's settings, which the options override: found from the
+    // first RES given, or from here, never above the project.
+    std::optional<QString> settingsFile;
+    if (parser.isSet(config)) {
+        settingsFile = parser.value(config);
+    } else {
+        const QString start = given.isEmpty() ? QDir::currentPath() : QFileInfo(given.front()).isDir() ? given.front() : QFileInfo(given.front()).path();
+        QStringList warnings;
+        settingsFile = findSettingsFile(start, &warnings);
+        for (const QString &warning : warnings)
+            printError(QStringLiteral("warning: %1").arg(warning));
+    }
     const ProjectSettings project = settingsFile ? readSettings(*settingsFile) : ProjectSettings{};
+    if (settingsFile && !quietRun)
+        printError(QStringLiteral("note: settings from %1").arg(QDir::toNativeSeparators(project.file)));
     const auto shownPath = [](const QString &path) { return QDir::current().relativeFilePath(path); };
 
     Arguments arguments;
-    arguments.sources = parser.positionalArguments();
-    if (arguments.sources.isEmpty())
-        std::transform(project.res.cbegin(), project.res.cend(), std::back_inserter(arguments.sources), shownPath);
+    // A folder given stands for the res folders in it (an app, a module);
+    // without any, the settings name them, or the project around this folder.
+    QStringList folders;
+    for (const QString &source : given) {
+        if (QFileInfo(source).isDir() || (!QFileInfo::exists(source) && !source.endsWith(u".xml"))) {
+            for (const QString &res : resFoldersGiven(source, source))
+                folders << (QFileInfo(source).isRelative() ? shownPath(res) : res);
+        } else {
+            arguments.sources << source;
+        }
+    }
+    if (given.isEmpty()) {
+        for (const QString &res : project.res) {
+            for (const QString &found : resFoldersGiven(res, shownPath(res)))
+                folders << shownPath(found);
+        }
+    }
+    if (given.isEmpty() && !settingsFile) {
+        for (const QString &res : resFoldersIn(projectRootOf(QDir::currentPath())))
+            folders << shownPath(res);
+    }
+    // The source sets that builds overlay on the res folders found get
+    // their own files, so that their values keep winning in their builds.
+    arguments.settings.overlaidOn = overlaysOf(folders);
+    for (auto overlay = arguments.settings.overlaidOn.cbegin(); overlay != arguments.settings.overlaidOn.cend(); ++overlay) {
+        if (!folders.contains(shownPath(overlay.key())))
+            folders << shownPath(overlay.key());
+    }
+    arguments.sources = folders + arguments.sources;
     if (arguments.sources.isEmpty())
         throw UsageError(settingsFile ? QStringLiteral("give at least one RES folder, here or as res = [...] in %1").arg(project.file)
                                       : QStringLiteral("give at least one RES folder, or a dimenscale.toml with res = [...]"));

@@ -130,6 +130,12 @@ void GenerateWindow::openFolder(const QString &folder)
     sources_.clear();
     for (const QString &path : res)
         sources_ << QDir(folder_).relativeFilePath(path);
+    // The source sets that builds overlay on these get files of their own.
+    overlays_ = overlaysOf(res);
+    for (auto overlay = overlays_.cbegin(); overlay != overlays_.cend(); ++overlay) {
+        if (!sources_.contains(QDir(folder_).relativeFilePath(overlay.key())))
+            sources_ << QDir(folder_).relativeFilePath(overlay.key());
+    }
     outputRes_ = settings.outputRes ? std::optional(QDir(folder_).relativeFilePath(*settings.outputRes)) : std::nullopt;
     showSettings(settings);
     ui->lstResults->clear();
@@ -173,6 +179,7 @@ void GenerateWindow::addOwnWidth(int width)
 GenerationSettings GenerateWindow::chosenSettings() const
 {
     GenerationSettings settings;
+    settings.overlaidOn = overlays_;
     settings.scaling = {ui->spnBaseWidth->value(), ui->spnDecimals->value(), ui->chkKeepSp->isChecked()};
     settings.widths.clear();
     for (const auto &[check, width] : widthBoxes) {

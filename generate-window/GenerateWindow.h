@@ -70,6 +70,8 @@ private:
     std::vector<std::pair<QCheckBox *, int>> widthBoxes;
     // The folder opened, absolute: paths are shown relative to it.
     QString folder_;
+    // The source sets overlaid on the res folders read: overlay -> below, absolute.
+    QHash<QString, QString> overlays_;
     QStringList sources_;
     // The settings file found, and whether it names the res folders.
     std::optional<QString> settingsFile_;

@@ -355,25 +355,52 @@ private:
                     scaledHere.insert(choice->entry->name);
             }
         }
-        // The target of the definitions of a file, for the set they are chosen for.
-        std::map<std::pair<int, const ResourceFile *>, Target *> targetOf;
         for (const Definition *definition : choices) {
             const DimensionEntry &entry = *definition->entry;
             // A value that stays needs no copy, unless a scaled one of its name would hide it.
             if (!entry.scalable && !scaledHere.contains(entry.name))
                 continue;
-            Target *&target = targetOf[{definition->set, definition->file}];
-            if (target == nullptr) {
-                const QString folder = folderFor(sets_[size_t(definition->set)], width);
-                const QString name = targetName(folder, definition->file->name);
-                target = &targets[folder + u'/' + name];
-                if (target->name.isEmpty())
-                    *target = {folder, name, sets_[size_t(definition->set)].folderName() + u'/' + name, width, {}, {}};
-                target->sources << definition->folder->name + u'/' + definition->file->name;
-            }
-            target->entries.push_back({definition, valueAt(*definition, width)});
+            targetOf(*definition, width, targets).entries.push_back({definition, valueAt(*definition, width)});
         }
     }
+
+public:
+    // The file that holds a definition's value at a width, for the set it
+    // is chosen for: made on first use.
+    Target &targetOf(const Definition &definition, int width, std::map<QString, Target> &targets) const
+    {
+        const QString folder = folderFor(sets_[size_t(definition.set)], width);
+        const QString name = targetName(folder, definition.file->name);
+        Target &target = targets[folder + u'/' + name];
+        if (target.name.isEmpty())
+            target = {folder, name, sets_[size_t(definition.set)].folderName() + u'/' + name, width, {}, {}};
+        const QString source = definition.folder->name + u'/' + definition.file->name;
+        if (!target.sources.contains(source))
+            target.sources << source;
+        return target;
+    }
+
+    // What a device of a generated folder gets from this tree after the run:
+    // the definition it takes and its value there; nothing where none fits.
+    std::optional<HeldEntry> heldAt(const QString &name, const Qualifiers &generatedFolder) const
+    {
+        const int width = generatedFolder.number(QualifierKind::smallestWidth);
+        const Qualifiers set = setOf(generatedFolder);
+        const auto found = std::find(sets_.cbegin(), sets_.cend(), set);
+        for (const auto *all : {&definitions_, &excludedDefinitions_}) {
+            const auto definitions = all->find(name);
+            if (definitions == all->end())
+                continue;
+            const int index = chosenFolder(definitions->second.folders, deviceOf(set, width));
+            if (index < 0 || found == sets_.cend())
+                return std::nullopt;
+            const Definition &definition = definitions->second.definitions[size_t(index)];
+            return HeldEntry{&definition, all == &excludedDefinitions_ ? definition.entry->value : valueAt(definition, width)};
+        }
+        return std::nullopt;
+    }
+
+private:
 
     QString valueAt(const Definition &definition, int width) const
     {
@@ -561,6 +588,80 @@ void checkNoResourceTwice(const ResourceTree &output, const std::map<QString, Ta
     }
 }
 
+// The tree a build makes of top overlaid on below, as Gradle merges a source
+// set's res over main's: a dimension of top replaces the one of the same
+// name and configuration below. Generated files are outputs, and not read.
+ResourceTree overlaid(const ResourceTree &top, const ResourceTree &below)
+{
+    ResourceTree merged{top.res, top.shownRelative, {}, {}, top.workingFolder};
+    QHash<QString, size_t> folderOf; // by the configuration compiled
+    QHash<QString, QSet<QString>> namesOnTop;
+    for (const ResourceTree *tree : {&top, &below}) {
+        for (const ValuesFolder &folder : tree->folders) {
+            const QString configuration = compiledFolderName(folder.name);
+            if (!folderOf.contains(configuration)) {
+                folderOf.insert(configuration, merged.folders.size());
+                merged.folders.push_back({folder.name, folder.qualifiers, {}});
+            }
+            ValuesFolder &into = merged.folders[folderOf.value(configuration)];
+            for (const ResourceFile &file : folder.files) {
+                if (file.generated)
+                    continue;
+                ResourceFile kept = file;
+                if (tree == &top) {
+                    for (const DimensionEntry &entry : file.entries)
+                        namesOnTop[configuration].insert(entry.name);
+                } else {
+                    std::erase_if(kept.entries, [&](const DimensionEntry &entry) { return namesOnTop.value(configuration).contains(entry.name); });
+                }
+                into.files.push_back(std::move(kept));
+            }
+        }
+    }
+    return merged;
+}
+
+// The files of a res folder overlaid on another: every value that the
+// overlaid tree gives a device of a generated folder, where the files
+// generated below give it another one (or none). So the overlay's own
+// overrides keep winning in its builds, and nothing else changes there.
+std::map<QString, Target> overlayTargets(const ResPlanner &overlaid, const std::map<QString, Target> &overlaidTargets,
+                                         const std::map<QString, Target> &belowTargets)
+{
+    QHash<QString, QString> belowValue; // configuration compiled/name -> value
+    for (const auto &[key, target] : belowTargets) {
+        for (const HeldEntry &held : target.entries)
+            belowValue.insert(compiledFolderName(target.folder) + u'/' + held.definition->entry->name, held.value);
+    }
+    std::map<QString, Target> targets;
+    QSet<QString> planned;
+    for (const auto &[key, target] : overlaidTargets) {
+        for (const HeldEntry &held : target.entries) {
+            const QString at = compiledFolderName(target.folder) + u'/' + held.definition->entry->name;
+            planned.insert(at);
+            const auto below = belowValue.constFind(at);
+            if (below == belowValue.cend() || *below != held.value)
+                overlaid.targetOf(*held.definition, target.width, targets).entries.push_back(held);
+        }
+    }
+    // Where the overlay's value stays (a px value, a kept one), it must
+    // still hide the scaled value generated below.
+    for (const auto &[key, target] : belowTargets) {
+        for (const HeldEntry &held : target.entries) {
+            const QString &name = held.definition->entry->name;
+            if (planned.contains(compiledFolderName(target.folder) + u'/' + name))
+                continue;
+            const std::optional<HeldEntry> wanted = overlaid.heldAt(name, Qualifiers::ofFolder(target.folder));
+            if (wanted && wanted->value != held.value)
+                overlaid.targetOf(*wanted->definition, target.width, targets).entries.push_back(*wanted);
+        }
+    }
+    for (auto &[key, target] : targets)
+        std::sort(target.entries.begin(), target.entries.end(),
+                  [](const HeldEntry &a, const HeldEntry &b) { return a.definition->order < b.definition->order; });
+    return targets;
+}
+
 // Where a run reads: a res folder, and the base files given in it.
 struct ResSource {
     QString res;
@@ -696,6 +797,14 @@ GenerationPlan planGeneration(const QStringList &sources, const GenerationSettin
         }
         const ResourceTree &output = separateOutput ? *separateOutput : tree;
         plan.skipped << tree.skipped;
+        // A source set's res, which builds overlay on main's.
+        const QString below = settings.overlaidOn.value(source.res);
+        std::optional<ResourceTree> belowTree;
+        std::optional<ResourceTree> merged;
+        if (!below.isEmpty()) {
+            belowTree = ResourceTree::read(below, source.shownRelative, settings.scaling.keepSp);
+            merged = overlaid(tree, *belowTree);
+        }
         for (const ValuesFolder &folder : tree.folders) {
             const bool tier = folder.qualifiers.has(QualifierKind::smallestWidth);
             for (const ResourceFile &file : folder.files) {
@@ -716,8 +825,10 @@ GenerationPlan planGeneration(const QStringList &sources, const GenerationSettin
         }
 
         // The targets point into the planner's definitions.
-        const ResPlanner planner(tree, output, settings);
-        const std::map<QString, Target> targets = planner.targets();
+        const ResPlanner planner(merged ? *merged : tree, output, settings);
+        std::map<QString, Target> targets = planner.targets();
+        if (belowTree)
+            targets = overlayTargets(planner, targets, ResPlanner(*belowTree, *belowTree, settings).targets());
         // Unmatched in every res folder read.
         if (first)
             plan.unmatchedExclusions = planner.unmatchedExclusions();
@@ -765,7 +876,7 @@ GenerationPlan planGeneration(const QStringList &sources, const GenerationSettin
             if (preview != nullptr)
                 addChangedEntries(target, plan.files.back(), known, changedEntries);
         }
-        if (preview != nullptr) {
+        if (preview != nullptr && !belowTree) {
             std::vector<PreviewRow> rows = planner.preview(preview->widths, changedEntries, output.shownPath(tree.res));
             std::move(rows.begin(), rows.end(), std::back_inserter(preview->rows));
         }

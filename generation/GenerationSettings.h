@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -33,4 +34,8 @@ struct GenerationSettings {
     bool overwrite = false;
     // Names and globs (divider_*) of dimensions that are never scaled.
     QStringList exclude;
+    // Res folders that builds overlay on another one, by absolute path: a
+    // source set's (src/nightly/res) on main's. Each gets the generated files
+    // that keep its own values winning in its builds.
+    QHash<QString, QString> overlaidOn;
 };

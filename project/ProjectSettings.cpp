@@ -10,6 +10,10 @@
 
 #include <toml++/toml.h>
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
 namespace {
 
 class SettingsReader {
@@ -82,26 +86,68 @@ public:
         }
         matches.erase(std::remove_if(matches.begin(), matches.end(), [](const QString &path) { return !QFileInfo(path).isDir(); }),
                       matches.end());
+        for (QString &match : matches) {
+            match = QDir::cleanPath(match);
+            if (!inFolder(match))
+                fail(node, QStringLiteral("res \"%1\" leads outside the project").arg(pattern));
+        }
         if (matches.isEmpty())
             fail(node, QStringLiteral("res \"%1\" matches no folder").arg(pattern));
         return matches;
     }
 
-    QString path(const QString &relative) const { return QDir::cleanPath(QDir(folder_).absoluteFilePath(relative)); }
+    // A path of the file, which must stay in the file's folder.
+    QString path(const toml::node &node, const char *key, const QString &relative) const
+    {
+        const QString path = QDir::cleanPath(QDir(folder_).absoluteFilePath(relative));
+        if (!inFolder(path))
+            fail(node, QStringLiteral("%1 leads outside the project").arg(QString::fromLatin1(key)));
+        return path;
+    }
+
+    bool inFolder(const QString &path) const
+    {
+        const QString folder = QDir::cleanPath(folder_);
+        return path == folder || path.startsWith(folder.endsWith(u'/') ? folder : folder + u'/');
+    }
 
 private:
     QString shown_;
     QString folder_;
 };
 
+bool ownedByAnotherUser(const QFileInfo &file)
+{
+#ifdef _WIN32
+    // Windows has no owner to compare so cheaply; its folders are per user.
+    Q_UNUSED(file);
+    return false;
+#else
+    const uint owner = file.ownerId();
+    return owner != 0 && owner != uint(geteuid());
+#endif
+}
+
 } // namespace
 
-std::optional<QString> findSettingsFile(const QString &folder)
+std::optional<QString> findSettingsFile(const QString &folder, QStringList *warnings)
 {
-    for (QDir dir(QFileInfo(folder).absoluteFilePath());; ) {
-        if (QFileInfo(dir.filePath(QString::fromLatin1(settingsFileName))).isFile())
-            return dir.filePath(QString::fromLatin1(settingsFileName));
-        if (!dir.cdUp())
+    const QString home = QDir::cleanPath(QDir::homePath());
+    for (QDir dir(QFileInfo(folder).absoluteFilePath());;) {
+        const QFileInfo file(dir.filePath(QString::fromLatin1(settingsFileName)));
+        if (file.isFile()) {
+            if (ownedByAnotherUser(file)) {
+                if (warnings != nullptr)
+                    warnings->append(QStringLiteral("%1 is ignored: it belongs to another user (%2)")
+                                         .arg(QDir::toNativeSeparators(QDir::current().relativeFilePath(file.filePath())), file.owner()));
+            } else {
+                return file.filePath();
+            }
+        }
+        const bool top = QFileInfo(dir.filePath(QStringLiteral("settings.gradle"))).isFile() ||
+                         QFileInfo(dir.filePath(QStringLiteral("settings.gradle.kts"))).isFile() ||
+                         QFileInfo::exists(dir.filePath(QStringLiteral(".git"))) || QDir::cleanPath(dir.absolutePath()) == home;
+        if (top || !dir.cdUp())
             return std::nullopt;
     }
 }
@@ -153,7 +199,7 @@ ProjectSettings readSettings(const QString &file)
             } catch (const UsageError &error) {
                 reader.fail(node, error.message());
             }
-            settings.outputRes = reader.path(outputRes);
+            settings.outputRes = reader.path(node, "output-res", outputRes);
         } else if (name == "exclude") {
             settings.exclude = reader.texts(node, "exclude");
             try {

@@ -37,8 +37,13 @@ struct ProjectSettings {
 constexpr const char *settingsFileName = "dimenscale.toml";
 
 // The dimenscale.toml of folder or of the nearest folder above it, as
-// editors find .editorconfig; nothing when there is none.
-std::optional<QString> findSettingsFile(const QString &folder);
+// editors find .editorconfig; nothing when there is none. The search stops
+// at the project's root (a folder with settings.gradle), the repository's
+// (a folder with .git) or the home folder, whichever comes first, so that a
+// file that someone else put above the project never applies. A file owned
+// by another user (neither this one nor root) is passed over, as Git passes
+// over such repositories, with a warning added to warnings.
+std::optional<QString> findSettingsFile(const QString &folder, QStringList *warnings = nullptr);
 
 // Reads a settings file. Throws Failure as "FILE:LINE: what is wrong" for a
 // file that is not TOML, an unknown key or table (so that a typo cannot

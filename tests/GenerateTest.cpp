@@ -544,7 +544,8 @@ TEST(Generate, RunsWhatTheProjectSettingsSay)
                   "[generate]\nres = [\"res\"]\nwidths = [600]\nexclude = [\"legacy\", \"nothing_*\"]\n");
     CliRun run = runCli({QStringLiteral("generate")}, project.path(QStringLiteral("res/values")));
     EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
-    EXPECT_EQ(linuxForm(run.standardError), QStringLiteral("dimenscale-cli: note: exclude 'nothing_*' matches no dimension\n"));
+    EXPECT_EQ(linuxForm(run.standardError), QStringLiteral("dimenscale-cli: note: settings from ../../dimenscale.toml\n"
+                                                "dimenscale-cli: note: exclude 'nothing_*' matches no dimension\n"));
     EXPECT_EQ(linuxForm(run.standardOutput), QStringLiteral("wrote ../values-sw600dp/dimens.xml\n1 file: 1 written, 0 unchanged\n"));
     const QByteArray generated = project.read(QStringLiteral("res/values-sw600dp/dimens.xml"));
     EXPECT_EQ(generated.mid(generated.indexOf("-->")).toStdString(),
@@ -555,7 +556,8 @@ TEST(Generate, RunsWhatTheProjectSettingsSay)
     EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
     run = project.generate({QStringLiteral("--check"), QStringLiteral("--exclude"), QStringLiteral("legacy,margin")});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(linuxForm(run.standardError), QStringLiteral("dimenscale-cli: different: res/values-sw600dp/dimens.xml: margin: has 26.67dp, want none\n"
+    EXPECT_EQ(linuxForm(run.standardError), QStringLiteral("dimenscale-cli: note: settings from dimenscale.toml\n"
+                                                "dimenscale-cli: different: res/values-sw600dp/dimens.xml: margin: has 26.67dp, want none\n"
                                                 "dimenscale-cli: 1 of 1 file out of date; bring them up to date with: dimenscale-cli "
                                                 "generate --exclude legacy,margin\n"));
 
