@@ -71,10 +71,14 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine)
         "resources stay in their files. A value that is none of these, or a scaled value beyond Android's range, stops "
         "the run, and nothing is written.\n\n"
         "A hand-written values-sw<N>dp file is a tier: it is never changed, and from N on its values are scaled from "
-        "it, by W / N; the values it lacks at N go into NAME_generated.xml beside it. --overwrite replaces "
-        "hand-written smallest-width files instead.\n\n"
-        "Settings: with no RES, the run does what dimenscale.toml says (in this folder or the nearest above; "
-        "--config names another): [generate] with res, widths, base-width, decimals, keep-sp, output-res and exclude, "
+        "it, by W / N; where N is a width of the list, the values it lacks there go into NAME_generated.xml beside "
+        "it. --overwrite replaces hand-written smallest-width files of dimensions instead.\n\n"
+        "A folder given is a res folder, or stands for the src/main/res folders of the modules below it; with no RES "
+        "and no settings file, the run takes those of the Android project around this folder (up to settings.gradle). "
+        "The other source sets of a module (src/nightly/res, src/debug/res), which builds overlay on src/main/res, get "
+        "the files that keep their own values winning there.\n\n"
+        "Settings: with no RES, the run does what dimenscale.toml says (in this folder or the nearest above it inside "
+        "the project; --config names another): [generate] with res, widths, base-width, decimals, keep-sp, output-res and exclude, "
         "the options' names; options given here override it. An excluded dimension (a name or glob of exclude, or "
         "an entry marked tools:dimenscale=\"keep\") is never scaled.\n\n"
         "Every file is written whole or not at all, and only when its content changes. A generated file records a "
@@ -113,7 +117,8 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine)
                                      QStringLiteral("LIST"));
     parser.addOptions({config, baseWidth, widths, decimals, keepSp, outputRes, exclude, overwrite, check, quiet});
     parser.addPositionalArgument(QStringLiteral("RES"),
-                                 QStringLiteral("res folders, or res/values[-qualifiers]/NAME.xml files (default: res in the settings)."),
+                                 QStringLiteral("res folders, folders holding them (an app, a module), or res/values[-qualifiers]/NAME.xml files "
+                                                "(default: res in the settings, or the project around this folder)."),
                                  QStringLiteral("[RES...]"));
     const QCommandLineOption help = parser.addHelpOption();
 

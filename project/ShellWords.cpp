@@ -32,11 +32,27 @@ QString shellQuoted(const QString &path)
     return quoted + u'\'';
 }
 
+std::optional<QString> powerShellRemovalCommand(const QString &path)
+{
+    // PowerShell expands $(...) and $name inside double quotes, and nothing
+    // inside single quotes, where it takes the typographic single quotes
+    // for quotes too: each is doubled.
+    if (std::any_of(path.cbegin(), path.cend(), isControlCharacter))
+        return std::nullopt;
+    QString quoted;
+    for (const QChar c : path) {
+        quoted += c;
+        if (c == u'\'' || c == u'\u2018' || c == u'\u2019' || c == u'\u201a' || c == u'\u201b')
+            quoted += c;
+    }
+    return QStringLiteral("Remove-Item -LiteralPath '%1'").arg(quoted);
+}
+
 QString removalCommand(const QString &path)
 {
 #ifdef Q_OS_WIN
-    // del, in cmd as in PowerShell; Windows file names hold no double quote.
-    return QStringLiteral("del \"%1\"").arg(QDir::toNativeSeparators(path));
+    return powerShellRemovalCommand(QDir::toNativeSeparators(path))
+        .value_or(QStringLiteral("(none: its name holds a control character; remove it in the file manager)"));
 #else
     return QStringLiteral("rm -- ") + shellQuoted(path);
 #endif

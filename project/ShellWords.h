@@ -3,6 +3,8 @@
 #include <QChar>
 #include <QString>
 
+#include <optional>
+
 // C0, DEL and C1: the characters a terminal would act on.
 bool isControlCharacter(QChar c);
 
@@ -12,5 +14,11 @@ bool isControlCharacter(QChar c);
 // no control character itself.
 QString shellQuoted(const QString &path);
 
-// The command that removes a stale generated file: rm, or del on Windows.
+// The PowerShell command that removes the file at path and nothing else,
+// whatever its name holds; nothing for a name with a control character,
+// which no command line shows safely.
+std::optional<QString> powerShellRemovalCommand(const QString &path);
+
+// The command that removes a stale generated file: rm, or Remove-Item in
+// PowerShell on Windows.
 QString removalCommand(const QString &path);

@@ -58,7 +58,7 @@ TEST_P(CutWrites, LeaveEveryFileOldOrWholeAndNameTheReplacedOnes)
     }
     QDir().mkpath(res + QStringLiteral("/values"));
     const QString base = res + QStringLiteral("/values/dimens.xml");
-    const GenerationSettings settings{{}, {600, 720, 800}, {}, false, {}};
+    const GenerationSettings settings{{}, {600, 720, 800}, {}, false, {}, {}};
     folder.write(QStringLiteral("res/values/dimens.xml"), baseWith(".5"));
     writeGeneration(planGeneration({base}, settings), [](const GeneratedFile &, bool) {});
 

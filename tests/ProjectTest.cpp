@@ -7,6 +7,7 @@
 #include "CliProcess.h"
 #include "Failure.h"
 #include "ProjectSettings.h"
+#include "ShellWords.h"
 #include "Qualifiers.h"
 #include "Resolution.h"
 #include "TestFiles.h"
@@ -266,6 +267,26 @@ TEST(Project, SettingsStayInTheProject)
         EXPECT_TRUE(warnings[0].contains(QStringLiteral("is ignored: it belongs to another user"))) << warnings[0].toStdString();
     }
 #endif
+}
+
+// The Windows hint names the file and runs nothing else, whatever its name
+// holds: PowerShell expands $(...) inside double quotes.
+TEST(Project, ThePowerShellRemovalHintRunsNothingButTheRemoval)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"app\\res\\values-sw600dp\\dimens.xml", "Remove-Item -LiteralPath 'app\\res\\values-sw600dp\\dimens.xml'"},
+        {"values-sw600dp\\$(Remove-Item -Recurse -Force ~).xml", "Remove-Item -LiteralPath 'values-sw600dp\\$(Remove-Item -Recurse -Force ~).xml'"},
+        {"it's $HOME.xml", "Remove-Item -LiteralPath 'it''s $HOME.xml'"},
+        {"it\u2019s.xml", "Remove-Item -LiteralPath 'it\u2019\u2019s.xml'"},
+        {"a\x01b.xml", nullptr},
+    };
+    for (const auto &[path, command] : cases) {
+        const std::optional<QString> hint = powerShellRemovalCommand(QString::fromUtf8(path));
+        EXPECT_EQ(hint.has_value(), command != nullptr) << path;
+        if (hint && command != nullptr) {
+            EXPECT_EQ(hint->toStdString(), command);
+        }
+    }
 }
 
 } // namespace

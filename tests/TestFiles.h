@@ -54,17 +54,17 @@ inline const QString savingToAFolder = QStringLiteral("Filename refers to a dire
 #endif
 
 // A report of generate in the words it has on Linux: on Windows the files it
-// names have backslashes and a stale one is removed with del "...", in every
-// other word the same.
+// names have backslashes and a stale one is removed with Remove-Item
+// -LiteralPath '...', in every other word the same.
 inline QString linuxForm(const QString &report)
 {
 #ifdef _WIN32
-    static const QRegularExpression namesFiles(QStringLiteral("^(wrote |unchanged |dimenscale-cli: (different|missing|stale): )"));
-    static const QRegularExpression del(QStringLiteral("del \"([^\"]*)\"$"));
+    static const QRegularExpression namesFiles(QStringLiteral("^(wrote |unchanged |removed |dimenscale-cli: )"));
+    static const QRegularExpression removal(QStringLiteral("Remove-Item -LiteralPath '([^']*)'$"));
     QStringList lines = report.split(u'\n');
     for (QString &line : lines) {
         if (namesFiles.match(line).hasMatch())
-            line = line.replace(u'\\', u'/').replace(del, QStringLiteral("rm -- \\1"));
+            line = line.replace(u'\\', u'/').replace(removal, QStringLiteral("rm -- \\1"));
     }
     return lines.join(u'\n');
 #else
