@@ -116,28 +116,39 @@ void GenerateWindow::onClick(QPushButton *button, void (GenerateWindow::*handler
 
 void GenerateWindow::openFolder(const QString &folder)
 {
-    const QFileInfo info(folder.trimmed());
-    if (!info.isDir())
-        throw Failure(tr("\"%1\" is not a folder").arg(folder));
-    folder_ = QDir::cleanPath(info.absoluteFilePath());
-    ui->edtFolder->setText(QDir::toNativeSeparators(folder_));
-    settingsFile_ = findSettingsFile(folder_);
-    ProjectSettings settings;
-    if (settingsFile_)
-        settings = readSettings(*settingsFile_);
-    settingsNameRes_ = !settings.res.isEmpty();
-    const QStringList res = settingsNameRes_ ? settings.res : resFoldersIn(folder_);
-    sources_.clear();
-    for (const QString &path : res)
-        sources_ << QDir(folder_).relativeFilePath(path);
-    // The source sets that builds overlay on these get files of their own.
-    overlays_ = overlaysOf(res);
-    for (auto overlay = overlays_.cbegin(); overlay != overlays_.cend(); ++overlay) {
-        if (!sources_.contains(QDir(folder_).relativeFilePath(overlay.key())))
-            sources_ << QDir(folder_).relativeFilePath(overlay.key());
+    // Everything of the new app is read first: a failure leaves the window
+    // on the app it showed, and nothing of the new one that an action could use.
+    try {
+        const QFileInfo info(folder.trimmed());
+        if (!info.isDir())
+            throw Failure(tr("\"%1\" is not a folder").arg(folder));
+        const QString opened = QDir::cleanPath(info.absoluteFilePath());
+        const std::optional<QString> settingsFile = findSettingsFile(opened);
+        ProjectSettings settings;
+        if (settingsFile)
+            settings = readSettings(*settingsFile);
+        const bool settingsNameRes = !settings.res.isEmpty();
+        const QStringList res = settingsNameRes ? settings.res : resFoldersIn(opened);
+
+        folder_ = opened;
+        settingsFile_ = settingsFile;
+        settingsNameRes_ = settingsNameRes;
+        ui->edtFolder->setText(QDir::toNativeSeparators(folder_));
+        sources_.clear();
+        for (const QString &path : res)
+            sources_ << QDir(folder_).relativeFilePath(path);
+        // The source sets that builds overlay on these get files of their own.
+        overlays_ = overlaysOf(res);
+        for (auto overlay = overlays_.cbegin(); overlay != overlays_.cend(); ++overlay) {
+            if (!sources_.contains(QDir(folder_).relativeFilePath(overlay.key())))
+                sources_ << QDir(folder_).relativeFilePath(overlay.key());
+        }
+        outputRes_ = settings.outputRes ? std::optional(QDir(folder_).relativeFilePath(*settings.outputRes)) : std::nullopt;
+        showSettings(settings);
+    } catch (const Failure &) {
+        ui->edtFolder->setText(QDir::toNativeSeparators(folder_));
+        throw;
     }
-    outputRes_ = settings.outputRes ? std::optional(QDir(folder_).relativeFilePath(*settings.outputRes)) : std::nullopt;
-    showSettings(settings);
     ui->lstResults->clear();
     if (sources_.isEmpty()) {
         planned_ = false;

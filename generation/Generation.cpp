@@ -140,6 +140,20 @@ Qualifiers deviceOf(const Qualifiers &qualifiers, int width)
     return device.asCompiled();
 }
 
+// Whether set a comes before set b in Android's order of qualifiers: kind by
+// kind in the order of precedence, a set without a qualifier of a kind first.
+bool inAndroidsOrder(const Qualifiers &a, const Qualifiers &b)
+{
+    for (int k = 0; k < qualifierKinds; ++k) {
+        const auto kind = QualifierKind(k);
+        if (a.has(kind) != b.has(kind))
+            return !a.has(kind);
+        if (a[kind] != b[kind])
+            return a.number(kind) != b.number(kind) ? a.number(kind) < b.number(kind) : a[kind] < b[kind];
+    }
+    return false;
+}
+
 // The folder name that Android's compiler reads as the configuration it
 // compiles, the same for every way of writing it.
 QString compiledFolderName(const QString &folder) { return Qualifiers::ofFolder(folder).asCompiled().folderName(); }
@@ -164,6 +178,7 @@ public:
     {
         struct Row {
             int order;
+            int set;
             PreviewRow row;
         };
         // By the name as the definitions hold it, and the set.
@@ -177,8 +192,10 @@ public:
                 for (const Chosen &chosen : chosenAt(*definitions, width)) {
                     const Definition &definition = *chosen.definition;
                     Row &row = rows[{chosen.name, chosen.set}];
+                    // A name's rows stand where the name first stands in the app's files.
                     if (row.row.name.isEmpty())
-                        row = {definition.order, {res, sets_[size_t(chosen.set)].folderName(), *chosen.name, std::vector<PreviewCell>(size_t(widths.size()))}};
+                        row = {definitions->at(*chosen.name).definitions.front().order, chosen.set,
+                               {res, sets_[size_t(chosen.set)].folderName(), *chosen.name, std::vector<PreviewCell>(size_t(widths.size()))}};
                     const bool asWritten = definitions == &excludedDefinitions_ || definition.smallestWidth == width;
                     row.row.cells[size_t(column)] = {asWritten ? definition.entry->value : valueAt(definition, width),
                                                      originOf(definition, definitions == &excludedDefinitions_),
@@ -190,7 +207,12 @@ public:
         std::vector<Row> ordered;
         for (auto &[key, row] : rows)
             ordered.push_back(std::move(row));
-        std::sort(ordered.begin(), ordered.end(), [](const Row &a, const Row &b) { return a.order < b.order; });
+        // The same order every time: by the name's place, then its sets in Android's order of qualifiers.
+        std::sort(ordered.begin(), ordered.end(), [&](const Row &a, const Row &b) {
+            if (a.order != b.order)
+                return a.order < b.order;
+            return inAndroidsOrder(sets_[size_t(a.set)], sets_[size_t(b.set)]);
+        });
         std::vector<PreviewRow> previewRows;
         for (Row &row : ordered)
             previewRows.push_back(std::move(row.row));

@@ -36,6 +36,7 @@ private slots:
     void anErrorInABaseKeepsGenerateOff();
     void generatesChecksAndReportsStaleFiles();
     void aFailedWriteIsShownWithWhatWasReplaced();
+    void aFailedOpenLeavesTheAppShownAsItWas();
     void savesTheSettingsKeepingTheFilesComments();
     void aDroppedFolderOpensAndEnterGeneratesNothing();
     void speaksChineseWhereTheSystemDoes();
@@ -277,6 +278,30 @@ void GenerateWindowTest::aFailedWriteIsShownWithWhatWasReplaced()
     QVERIFY(messageTexts[0].contains(QStringLiteral("values-sw720dp")));
     QVERIFY(messageTexts[0].contains(QStringLiteral("already replaced, each whole: ")));
     QCOMPARE(control<QPlainTextEdit>("txtErrors")->toPlainText() + u'.', messageTexts[0]);
+}
+
+// Opening an app whose settings are refused must not carry the last app's
+// res folders and settings over to it.
+void GenerateWindowTest::aFailedOpenLeavesTheAppShownAsItWas()
+{
+    openApp();
+    const QByteArray refused = "[generate]\ndecimals = 9\n";
+    write(QStringLiteral("other/dimenscale.toml"), refused);
+    write(QStringLiteral("other/app/src/main/res/values/dimens.xml"), "<resources><dimen name=\"pad\">8dp</dimen></resources>");
+    bool failed = false;
+    try {
+        window->openFolder(path(QStringLiteral("other")));
+    } catch (const Failure &) {
+        failed = true;
+    }
+    QVERIFY(failed);
+    QCOMPARE(control<QLineEdit>("edtFolder")->text(), QDir::toNativeSeparators(folder->path()));
+    control<QPushButton>("btnSaveSettings")->click();
+    control<QPushButton>("btnGenerate")->click();
+    waitForIdle();
+    QCOMPARE(read(QStringLiteral("other/dimenscale.toml")), refused);
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("other/app/src/main/res/values-sw600dp"))));
+    QVERIFY(QFileInfo::exists(path(QStringLiteral("app/src/main/res/values-sw720dp/dimens.xml"))));
 }
 
 void GenerateWindowTest::savesTheSettingsKeepingTheFilesComments()

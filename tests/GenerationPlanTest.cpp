@@ -156,4 +156,26 @@ TEST(GenerationPlan, AFileGivenReadsTheBasesBesideIt)
     EXPECT_EQ(plan.files[1].path, res.path(QStringLiteral("values-sw600dp/dimens.xml")));
 }
 
+// The preview's rows keep one order whatever the widths: by where a name
+// first stands, then its sets in Android's order of qualifiers.
+TEST(GenerationPlan, PreviewRowsKeepOneOrder)
+{
+    const Res res;
+    res.write(QStringLiteral("values/dimens.xml"), "<dimen name='margin'>16dp</dimen><dimen name='gap'>8dp</dimen>");
+    for (const char *folder : {"values-port", "values-land-night", "values-land", "values-night"})
+        res.write(QString::fromLatin1(folder) + QStringLiteral("/dimens.xml"), "<dimen name='margin'>20dp</dimen>");
+    // A row for each set that defines the name.
+    const QStringList expected{QStringLiteral("margin values"),          QStringLiteral("margin values-night"),
+                               QStringLiteral("margin values-land"),     QStringLiteral("margin values-land-night"),
+                               QStringLiteral("margin values-port"),     QStringLiteral("gap values")};
+    for (const QList<int> &list : {QList<int>{600}, QList<int>{360, 600, 720}, QList<int>{720, 411}}) {
+        GenerationPreview preview;
+        planGeneration({res.path()}, widths(list), &preview);
+        QStringList rows;
+        for (const PreviewRow &row : preview.rows)
+            rows << row.name + u' ' + row.folder;
+        EXPECT_EQ(rows, expected);
+    }
+}
+
 } // namespace
