@@ -114,10 +114,10 @@ TEST(GenerationPlan, PreviewsEveryValueAtEveryWidth)
     };
     const std::vector<Expected> expected{
         {"values", "margin", {{"16dp", ValueOrigin::scaled}, {"30dp", ValueOrigin::fromTier}, {"36dp", ValueOrigin::fromTier}}},
-        {"values", "line", {{"1px", ValueOrigin::leftAlone}, {"1px", ValueOrigin::leftAlone}, {"1px", ValueOrigin::leftAlone}}},
-        {"values", "divider", {{"2dp", ValueOrigin::excluded}, {"2dp", ValueOrigin::excluded}, {"2dp", ValueOrigin::excluded}}},
         // A tier beats an orientation in Android's order.
         {"values-land", "margin", {{"24dp", ValueOrigin::fromOverride}, {"30dp", ValueOrigin::fromTier}, {"36dp", ValueOrigin::fromTier}}},
+        {"values", "line", {{"1px", ValueOrigin::leftAlone}, {"1px", ValueOrigin::leftAlone}, {"1px", ValueOrigin::leftAlone}}},
+        {"values", "divider", {{"2dp", ValueOrigin::excluded}, {"2dp", ValueOrigin::excluded}, {"2dp", ValueOrigin::excluded}}},
     };
     ASSERT_EQ(preview.rows.size(), expected.size());
     for (size_t row = 0; row < expected.size(); ++row) {
