@@ -125,8 +125,11 @@ void GenerateWindow::openFolder(const QString &folder)
         const QString opened = QDir::cleanPath(info.absoluteFilePath());
         const std::optional<QString> settingsFile = findSettingsFile(opened);
         ProjectSettings settings;
-        if (settingsFile)
+        std::optional<QByteArray> settingsBytes;
+        if (settingsFile) {
+            settingsBytes = existingContent(*settingsFile, *settingsFile);
             settings = readSettings(*settingsFile);
+        }
         const bool settingsNameRes = !settings.res.isEmpty();
         const QStringList res = settingsNameRes ? settings.res : resFoldersIn(opened);
 
@@ -145,6 +148,8 @@ void GenerateWindow::openFolder(const QString &folder)
         }
         outputRes_ = settings.outputRes ? std::optional(QDir(folder_).relativeFilePath(*settings.outputRes)) : std::nullopt;
         showSettings(settings);
+        readSettings_ = chosenSettings();
+        readBytes_ = settingsBytes;
     } catch (const Failure &) {
         ui->edtFolder->setText(QDir::toNativeSeparators(folder_));
         throw;
@@ -263,9 +268,30 @@ void GenerateWindow::btnSaveSettingsClick()
         for (const QString &source : sources_)
             res->append(QFileInfo(file).absoluteDir().relativeFilePath(QDir(folder_).absoluteFilePath(source)));
     }
-    const EditedSettings edited = editedSettings(existingContent(file, shown).value_or(QByteArray()), shown,
-                                                 {res, settings.widths, settings.scaling.baseWidth, settings.scaling.decimals,
-                                                  settings.scaling.keepSp, settings.exclude});
+    const std::optional<QByteArray> now = existingContent(file, shown);
+    if (now != readBytes_) {
+        QMessageBox question(QMessageBox::Question, windowTitle(),
+                             tr("%1 changed on disk since it was read. Reload it (the changes made here go), or write the "
+                                "settings changed here into it (the rest of it stays as it is now)?")
+                                 .arg(shown),
+                             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+        question.button(QMessageBox::Discard)->setText(tr("Reload"));
+        question.button(QMessageBox::Save)->setText(tr("Write my changes"));
+        question.setDefaultButton(QMessageBox::Discard);
+        const int answer = runDialog(question);
+        if (answer == QMessageBox::Discard)
+            openFolder(folder_);
+        if (answer != QMessageBox::Save)
+            return;
+    }
+    // Only what was changed here is written: the file's other values stay.
+    const auto changed = [](const auto &value, const auto &read) { return value != read ? std::optional(value) : std::nullopt; };
+    const EditedSettings edited = editedSettings(now.value_or(QByteArray()), shown,
+                                                 {res, changed(settings.widths, readSettings_.widths),
+                                                  changed(settings.scaling.baseWidth, readSettings_.scaling.baseWidth),
+                                                  changed(settings.scaling.decimals, readSettings_.scaling.decimals),
+                                                  changed(settings.scaling.keepSp, readSettings_.scaling.keepSp),
+                                                  changed(settings.exclude, readSettings_.exclude)});
     if (!edited.lostComments.isEmpty()) {
         QMessageBox question(QMessageBox::Question, windowTitle(),
                              tr("Saving the settings rewrites lists of %1 that hold comments, and these comments go:\n%2\n\nSave anyway?")
@@ -278,6 +304,8 @@ void GenerateWindow::btnSaveSettingsClick()
     xml::saveFile(file, [&](QIODevice &device) { device.write(edited.bytes); });
     settingsFile_ = file;
     settingsNameRes_ = true;
+    readSettings_ = settings;
+    readBytes_ = edited.bytes;
     ui->lblStatus->setText(tr("Settings saved in %1").arg(shown));
 }
 

@@ -76,6 +76,11 @@ private:
     // The settings file found, and whether it names the res folders.
     std::optional<QString> settingsFile_;
     bool settingsNameRes_ = false;
+    // The settings as the file gave them when it was read, and its bytes
+    // then (nothing for no file): Save settings writes only what the window
+    // changed, and asks first when the file changed on disk meanwhile.
+    GenerationSettings readSettings_;
+    std::optional<QByteArray> readBytes_;
     std::optional<QString> outputRes_;
     // The last preview found no error.
     bool planned_ = false;

@@ -52,11 +52,16 @@ std::vector<Setting> settingsOf(const SettingsToSave &settings)
     std::vector<Setting> all;
     if (settings.res)
         all.push_back({"res", tomlStrings(*settings.res), false});
-    all.push_back({"widths", tomlNumbers(settings.widths), settings.widths == defaultSmallestWidths()});
-    all.push_back({"base-width", QString::number(settings.baseWidth), settings.baseWidth == defaultBaseWidth});
-    all.push_back({"decimals", QString::number(settings.decimals), settings.decimals == defaultDecimals});
-    all.push_back({"keep-sp", settings.keepSp ? QStringLiteral("true") : QStringLiteral("false"), !settings.keepSp});
-    all.push_back({"exclude", tomlStrings(settings.exclude), settings.exclude.isEmpty()});
+    if (settings.widths)
+        all.push_back({"widths", tomlNumbers(*settings.widths), *settings.widths == defaultSmallestWidths()});
+    if (settings.baseWidth)
+        all.push_back({"base-width", QString::number(*settings.baseWidth), *settings.baseWidth == defaultBaseWidth});
+    if (settings.decimals)
+        all.push_back({"decimals", QString::number(*settings.decimals), *settings.decimals == defaultDecimals});
+    if (settings.keepSp)
+        all.push_back({"keep-sp", *settings.keepSp ? QStringLiteral("true") : QStringLiteral("false"), !*settings.keepSp});
+    if (settings.exclude)
+        all.push_back({"exclude", tomlStrings(*settings.exclude), settings.exclude->isEmpty()});
     return all;
 }
 
@@ -75,24 +80,39 @@ QString textOf(const Line &line, size_t from = 0, size_t to = std::string::npos)
     return from >= to ? QString() : QString::fromUcs4(line.data() + from, qsizetype(to - from));
 }
 
-// The comments in the text of a value: a # outside its strings starts one.
+// The comments in the text of a value, as TOML reads it: a # outside its
+// strings starts one. Basic strings ("...", triple double quotes) take
+// escapes, literal ones ('...', triple single quotes) none; a multi-line
+// string may hold quotes of its own kind, and ends at three of them (up to
+// two more belong to the string).
 QStringList commentsIn(const QString &value)
 {
     QStringList comments;
-    QChar quote;
-    for (qsizetype i = 0; i < value.size(); ++i) {
+    for (qsizetype i = 0; i < value.size();) {
         const QChar c = value[i];
-        if (!quote.isNull()) {
-            if (c == u'\\' && quote == u'"')
-                ++i;
-            else if (c == quote)
-                quote = QChar();
-        } else if (c == u'"' || c == u'\'') {
-            quote = c;
+        if (c == u'"' || c == u'\'') {
+            const bool basic = c == u'"';
+            const QString triple(3, c);
+            if (QStringView(value).mid(i).startsWith(triple)) {
+                qsizetype at = i + 3;
+                while (at < value.size() && !QStringView(value).mid(at).startsWith(triple))
+                    at += basic && value[at] == u'\\' ? 2 : 1;
+                at += 3;
+                for (int extra = 0; extra < 2 && at < value.size() && value[at] == c; ++extra)
+                    ++at;
+                i = at;
+            } else {
+                qsizetype at = i + 1;
+                while (at < value.size() && value[at] != c && value[at] != u'\n')
+                    at += basic && value[at] == u'\\' ? 2 : 1;
+                i = at + 1;
+            }
         } else if (c == u'#') {
             const qsizetype end = value.indexOf(u'\n', i);
             comments << value.mid(i, end < 0 ? -1 : end - i).trimmed();
             i = end < 0 ? value.size() : end;
+        } else {
+            ++i;
         }
     }
     return comments;

@@ -7,15 +7,16 @@
 
 #include <optional>
 
-// The settings a person chose, to be kept in dimenscale.toml.
+// The settings a person changed, to be kept in dimenscale.toml: only the
+// keys set are written, so that what the file says of the others stays.
 struct SettingsToSave {
     // Relative to the file's folder; set only where the file names none.
     std::optional<QStringList> res;
-    QList<int> widths;
-    int baseWidth;
-    int decimals;
-    bool keepSp;
-    QStringList exclude;
+    std::optional<QList<int>> widths;
+    std::optional<int> baseWidth;
+    std::optional<int> decimals;
+    std::optional<bool> keepSp;
+    std::optional<QStringList> exclude;
 };
 
 struct EditedSettings {

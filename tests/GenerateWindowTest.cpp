@@ -326,6 +326,28 @@ void GenerateWindowTest::savesTheSettingsKeepingTheFilesComments()
     answer = QMessageBox::Save;
     control<QPushButton>("btnSaveSettings")->click();
     QCOMPARE(read(QStringLiteral("dimenscale.toml")), QByteArray("[generate]\nres = [\"app/src/main/res\"]\nwidths = [360, 600, 720]\n"));
+
+    // Edited on disk meanwhile: the window asks, and writes only what it changed.
+    control<QCheckBox>("chkKeepSp")->click();
+    const QByteArray edited("[generate]\nres = [\"app/src/main/res\"]\nwidths = [360, 600, 720]\ndecimals = 4 # since\n");
+    write(QStringLiteral("dimenscale.toml"), edited);
+    messageTexts.clear();
+    answer = QMessageBox::Cancel;
+    control<QPushButton>("btnSaveSettings")->click();
+    QCOMPARE(messageTexts.size(), 1);
+    QVERIFY(messageTexts[0].contains(QStringLiteral("changed on disk")));
+    QCOMPARE(read(QStringLiteral("dimenscale.toml")), edited);
+    answer = QMessageBox::Save;
+    control<QPushButton>("btnSaveSettings")->click();
+    QCOMPARE(read(QStringLiteral("dimenscale.toml")), edited + "keep-sp = true\n");
+    // Reload takes the file as it is.
+    write(QStringLiteral("dimenscale.toml"), edited);
+    answer = QMessageBox::Discard;
+    control<QPushButton>("btnSaveSettings")->click();
+    waitForIdle();
+    QCOMPARE(read(QStringLiteral("dimenscale.toml")), edited);
+    QCOMPARE(control<QSpinBox>("spnDecimals")->value(), 4);
+    QVERIFY(!control<QCheckBox>("chkKeepSp")->isChecked());
 }
 
 void GenerateWindowTest::aDroppedFolderOpensAndEnterGeneratesNothing()

@@ -50,6 +50,13 @@ INSTANTIATE_TEST_SUITE_P(
              "[generate]\nwidths = [600]\n", {QStringLiteral("# phones"), QStringLiteral("# tablets")}},
         Edit{"AnUnchangedListKeepsItsComments", "[generate]\nwidths = [\n  360, # phones\n]\n", chosen({360}),
              "[generate]\nwidths = [\n  360, # phones\n]\n", {}},
+        Edit{"CommentsAreFoundAsTomlReadsStrings",
+             "[generate]\nexclude = [\n  '''it's''', # after a literal string\n  \"\"\"a\"b # not a comment\"\"\", # after a basic one\n]\n",
+             chosen(defaultSmallestWidths(), defaultDecimals, {QStringLiteral("x")}), "[generate]\nexclude = [\"x\"]\n",
+             {QStringLiteral("# after a literal string"), QStringLiteral("# after a basic one")}},
+        Edit{"OnlyTheKeysGivenAreWritten", "[generate]\nwidths = [600] # ours\ndecimals = 3\n",
+             SettingsToSave{std::nullopt, std::nullopt, std::nullopt, std::nullopt, true, std::nullopt},
+             "[generate]\nwidths = [600] # ours\ndecimals = 3\nkeep-sp = true\n", {}},
         Edit{"CrLfAndTextsWithQuotesAndNonAscii", "[generate]\r\nexclude = [\"é_#\"]\r\n",
              chosen(defaultSmallestWidths(), defaultDecimals, {QStringLiteral("é_\"#"), QStringLiteral("x")}),
              "[generate]\r\nexclude = [\"é_\\\"#\", \"x\"]\r\n", {}}));

@@ -104,47 +104,62 @@
         <translation>应用文件中的错误显示在这里；有错误时不会写入任何文件。</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="121"/>
+        <location filename="../GenerateWindow.cpp" line="124"/>
         <source>&quot;%1&quot; is not a folder</source>
         <translation>“%1”不是文件夹</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="140"/>
+        <location filename="../GenerateWindow.cpp" line="162"/>
         <source>No res folder found in %1: open a res folder, or an app with src/main/res.</source>
         <translation>在 %1 中没有找到 res 文件夹：请打开 res 文件夹，或含有 src/main/res 的应用。</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="200"/>
+        <location filename="../GenerateWindow.cpp" line="223"/>
         <source>Generating...</source>
         <translation>正在生成...</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="201"/>
+        <location filename="../GenerateWindow.cpp" line="224"/>
         <source>Checking...</source>
         <translation>正在检查...</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="202"/>
+        <location filename="../GenerateWindow.cpp" line="225"/>
         <source>Reading the app...</source>
         <translation>正在读取应用...</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="208"/>
+        <location filename="../GenerateWindow.cpp" line="231"/>
         <source>Open an app or res folder</source>
         <translation>打开应用或 res 文件夹</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="219"/>
+        <location filename="../GenerateWindow.cpp" line="242"/>
         <source>The width %1 is in the list already</source>
         <translation>宽度 %1 已在列表中</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="228"/>
+        <location filename="../GenerateWindow.cpp" line="251"/>
         <source>Select one of your widths to remove; the default widths are turned off by their boxes</source>
         <translation>请选择要移除的自定宽度；默认宽度用其复选框关闭</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="253"/>
+        <location filename="../GenerateWindow.cpp" line="274"/>
+        <source>%1 changed on disk since it was read. Reload it (the changes made here go), or write the settings changed here into it (the rest of it stays as it is now)?</source>
+        <translation>%1 在读取后已在磁盘上被修改。重新加载它（这里所做的修改将丢弃），还是把这里修改的设置写入它（其余内容保持现状）？</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.cpp" line="278"/>
+        <source>Reload</source>
+        <translation>重新加载</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.cpp" line="279"/>
+        <source>Write my changes</source>
+        <translation>写入我的修改</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.cpp" line="297"/>
         <source>Saving the settings rewrites lists of %1 that hold comments, and these comments go:
 %2
 
@@ -155,97 +170,97 @@ Save anyway?</source>
 仍要保存吗？</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="263"/>
+        <location filename="../GenerateWindow.cpp" line="309"/>
         <source>Settings saved in %1</source>
         <translation>设置已保存到 %1</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="283"/>
+        <location filename="../GenerateWindow.cpp" line="329"/>
         <source>Mend the error above: nothing can be generated until then</source>
         <translation>请先修正上面的错误，之前无法生成</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="284"/>
+        <location filename="../GenerateWindow.cpp" line="330"/>
         <source>Dimensions shown: %1</source>
         <translation>显示的尺寸：%1</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="296"/>
+        <location filename="../GenerateWindow.cpp" line="342"/>
         <source>Bases (%1)</source>
         <translation>基准文件 (%1)</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="297"/>
+        <location filename="../GenerateWindow.cpp" line="343"/>
         <source>Qualified overrides (%1)</source>
         <translation>带限定符的覆盖文件 (%1)</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="298"/>
+        <location filename="../GenerateWindow.cpp" line="344"/>
         <source>Hand-written smallest-width files, kept as tiers (%1)</source>
         <translation>手写的最小宽度文件，作为层级保留 (%1)</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="318"/>
+        <location filename="../GenerateWindow.cpp" line="364"/>
         <source>written: %1</source>
         <translation>已写入：%1</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="318"/>
+        <location filename="../GenerateWindow.cpp" line="364"/>
         <source>unchanged: %1</source>
         <translation>未改变：%1</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="325"/>
+        <location filename="../GenerateWindow.cpp" line="371"/>
         <source>missing: %1</source>
         <translation>缺少：%1</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="326"/>
+        <location filename="../GenerateWindow.cpp" line="372"/>
         <source>different: %1: %2</source>
         <translation>不同：%1：%2</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="329"/>
+        <location filename="../GenerateWindow.cpp" line="375"/>
         <source>hand-written, kept: %1</source>
         <translation>手写，保留：%1</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="331"/>
+        <location filename="../GenerateWindow.cpp" line="377"/>
         <source>removed: %1</source>
         <translation>已删除：%1</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="336"/>
+        <location filename="../GenerateWindow.cpp" line="382"/>
         <source>stale, edited by hand since it was generated: %1: it holds %2</source>
         <translation>过期，且生成后被手工修改过：%1：其中有 %2</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="338"/>
+        <location filename="../GenerateWindow.cpp" line="384"/>
         <source>stale: %1 is generated, but no longer made; remove it with: %2</source>
         <translation>过期：%1 是生成的文件，但已不再生成；删除命令：%2</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="340"/>
+        <location filename="../GenerateWindow.cpp" line="386"/>
         <source>stale: %1 is no longer made; Generate removes it</source>
         <translation>过期：%1 已不再生成；“生成”会删除它</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="344"/>
+        <location filename="../GenerateWindow.cpp" line="390"/>
         <source>Failed: see the message</source>
         <translation>失败：请看消息</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="347"/>
+        <location filename="../GenerateWindow.cpp" line="393"/>
         <source>Up to date: files as this generation makes them: %1</source>
         <translation>已是最新：与本次生成一致的文件：%1</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="348"/>
+        <location filename="../GenerateWindow.cpp" line="394"/>
         <source>Not up to date: files to write: %1 of %2; stale: %3</source>
         <translation>不是最新：需写入的文件：%1 / %2；过期：%3</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="354"/>
+        <location filename="../GenerateWindow.cpp" line="400"/>
         <source>Generated: %1 written, %2 unchanged, %3 removed, %4 stale</source>
         <translation>已生成：写入 %1，未改变 %2，删除 %3，过期 %4</translation>
     </message>
