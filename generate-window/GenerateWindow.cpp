@@ -17,10 +17,23 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QHeaderView>
+#include <QMenu>
 #include <QMessageBox>
+#include <QScreen>
+#include <QSettings>
 #include <QMimeData>
 
 #include <algorithm>
+
+namespace {
+
+constexpr qsizetype mostRecentFolders = 8;
+
+// Where the window keeps what it remembers between runs, as desktop programs do.
+QSettings windowSettings() { return QSettings(QStringLiteral("dimenscale"), QStringLiteral("dimenscale-generate")); }
+const QString recentKey = QStringLiteral("recent/folders");
+
+} // namespace
 
 namespace {
 
@@ -98,6 +111,13 @@ GenerateWindow::GenerateWindow(QWidget *parent) : QWidget(parent), ui(std::make_
         emit idle();
     });
 
+    // Empty until a width is typed: 0 is no width.
+    ui->spnOwnWidth->setSpecialValueText(QStringLiteral(" "));
+    ui->btnRecent->setMenu(new QMenu(ui->btnRecent));
+    showRecentFolders();
+    if (!restoreGeometry(windowSettings().value(QStringLiteral("window/geometry")).toByteArray()))
+        placeFirstTime();
+
     onClick(ui->btnOpen, &GenerateWindow::btnOpenClick);
     onClick(ui->btnAddWidth, &GenerateWindow::btnAddWidthClick);
     onClick(ui->btnRemoveWidth, &GenerateWindow::btnRemoveWidthClick);
@@ -150,6 +170,7 @@ void GenerateWindow::openFolder(const QString &folder)
         showSettings(settings);
         readSettings_ = chosenSettings();
         readBytes_ = settingsBytes;
+        rememberFolder(folder_);
     } catch (const Failure &) {
         ui->edtFolder->setText(QDir::toNativeSeparators(folder_));
         throw;
@@ -238,6 +259,8 @@ void GenerateWindow::btnOpenClick()
 void GenerateWindow::btnAddWidthClick()
 {
     const int width = ui->spnOwnWidth->value();
+    if (width == 0)
+        throw Failure(tr("Type a width first"));
     if (chosenSettings().widths.contains(width))
         throw Failure(tr("The width %1 is in the list already").arg(width));
     addOwnWidth(width);
@@ -411,6 +434,46 @@ void GenerateWindow::updateActions()
     ui->btnGenerate->setEnabled(ready);
     ui->btnCheck->setEnabled(ready);
     ui->btnSaveSettings->setEnabled(!folder_.isEmpty());
+}
+
+
+QStringList GenerateWindow::recentFolders() { return windowSettings().value(recentKey).toStringList(); }
+
+void GenerateWindow::rememberFolder(const QString &folder)
+{
+    QStringList recent = recentFolders();
+    recent.removeAll(folder);
+    recent.prepend(folder);
+    windowSettings().setValue(recentKey, recent.mid(0, mostRecentFolders));
+    showRecentFolders();
+}
+
+void GenerateWindow::showRecentFolders()
+{
+    QMenu *menu = ui->btnRecent->menu();
+    menu->clear();
+    for (const QString &folder : recentFolders()) {
+        connect(menu->addAction(QDir::toNativeSeparators(folder)), &QAction::triggered, this,
+                [this, folder] { Application::instance()->handle([&] { openFolder(folder); }); });
+    }
+    ui->btnRecent->setEnabled(!menu->isEmpty());
+}
+
+void GenerateWindow::placeFirstTime()
+{
+    // The settings beside a dozen columns of widths and the names' column.
+    const int columns = ui->tblPreview->horizontalHeader()->defaultSectionSize() * 12;
+    const QSize wanted(ui->pnlSettings->sizeHint().width() + fontMetrics().horizontalAdvance(QStringLiteral("navigation_bar_height (land)")) +
+                           columns + 80,
+                       fontMetrics().height() * 50);
+    const QRect screen = this->screen() != nullptr ? this->screen()->availableGeometry() : QRect(0, 0, 1600, 1000);
+    resize(std::min(wanted.width(), screen.width() * 95 / 100), std::min(wanted.height(), screen.height() * 9 / 10));
+}
+
+void GenerateWindow::closeEvent(QCloseEvent *event)
+{
+    windowSettings().setValue(QStringLiteral("window/geometry"), saveGeometry());
+    QWidget::closeEvent(event);
 }
 
 void GenerateWindow::dragEnterEvent(QDragEnterEvent *event)

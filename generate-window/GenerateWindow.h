@@ -42,16 +42,23 @@ public:
     // The settings as chosen in the window.
     GenerationSettings chosenSettings() const;
     bool isBusy() const { return runner.isBusy(); }
+    // The apps opened lately, the newest first (QSettings).
+    static QStringList recentFolders();
 
 signals:
     // No job runs or waits, and what the last one found is shown.
     void idle();
 
 protected:
+    void closeEvent(QCloseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
 private:
+    void rememberFolder(const QString &folder);
+    void showRecentFolders();
+    // A size that shows a dozen width columns, within the screen.
+    void placeFirstTime();
     void onClick(QPushButton *button, void (GenerateWindow::*handler)());
     void showSettings(const ProjectSettings &settings);
     void addOwnWidth(int width);

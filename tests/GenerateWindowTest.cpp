@@ -17,7 +17,13 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
+#include <QHeaderView>
+#include <QScreen>
+#include <QMenu>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -27,6 +33,7 @@ class GenerateWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -37,6 +44,7 @@ private slots:
     void generatesChecksAndReportsStaleFiles();
     void aFailedWriteIsShownWithWhatWasReplaced();
     void aFailedOpenLeavesTheAppShownAsItWas();
+    void remembersItsPlaceAndTheAppsOpened();
     void savesTheSettingsKeepingTheFilesComments();
     void aDroppedFolderOpensAndEnterGeneratesNothing();
     void speaksChineseWhereTheSystemDoes();
@@ -108,6 +116,13 @@ private:
     // How the next question is answered.
     QMessageBox::StandardButton answer = QMessageBox::Cancel;
 };
+
+void GenerateWindowTest::initTestCase()
+{
+    // What the window remembers goes to a test folder, not the user's.
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings(QStringLiteral("dimenscale"), QStringLiteral("dimenscale-generate")).clear();
+}
 
 void GenerateWindowTest::init()
 {
@@ -302,6 +317,28 @@ void GenerateWindowTest::aFailedOpenLeavesTheAppShownAsItWas()
     QCOMPARE(read(QStringLiteral("other/dimenscale.toml")), refused);
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("other/app/src/main/res/values-sw600dp"))));
     QVERIFY(QFileInfo::exists(path(QStringLiteral("app/src/main/res/values-sw720dp/dimens.xml"))));
+}
+
+// As desktop programs do: its size and place, and the apps opened lately
+// under Recent. Its own width starts empty, not at a width of no list.
+void GenerateWindowTest::remembersItsPlaceAndTheAppsOpened()
+{
+    QCOMPARE(control<QSpinBox>("spnOwnWidth")->findChild<QLineEdit *>()->text().trimmed(), QString());
+    // A dozen width columns where the screen has room for them.
+    const int columns = 12 * control<QTableView>("tblPreview")->horizontalHeader()->defaultSectionSize();
+    QVERIFY(window->width() >= std::min(columns, window->screen()->availableGeometry().width() * 95 / 100));
+    openApp();
+    window->resize(window->width() - 50, window->height() + 20);
+    const QSize size = window->size();
+    window->close();
+    window = std::make_unique<GenerateWindow>();
+    QCOMPARE(window->size(), size);
+    QCOMPARE(GenerateWindow::recentFolders().value(0), QDir::cleanPath(folder->path()));
+    QMenu *recent = control<QToolButton>("btnRecent")->menu();
+    QVERIFY(!recent->actions().isEmpty());
+    recent->actions().constFirst()->trigger();
+    waitForIdle();
+    QCOMPARE(control<QLineEdit>("edtFolder")->text(), QDir::toNativeSeparators(folder->path()));
 }
 
 void GenerateWindowTest::savesTheSettingsKeepingTheFilesComments()

@@ -24,142 +24,157 @@
         <translation>打开(&amp;O)...</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.ui" line="67"/>
+        <location filename="../GenerateWindow.ui" line="52"/>
+        <source>Apps opened lately</source>
+        <translation>最近打开的应用</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.ui" line="55"/>
+        <source>&amp;Recent</source>
+        <translation>最近(&amp;R)</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.ui" line="80"/>
         <source>Smallest widths (dp)</source>
         <translation>最小宽度 (dp)</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.ui" line="78"/>
+        <location filename="../GenerateWindow.ui" line="91"/>
         <source>Your &amp;width:</source>
         <translation>自定宽度(&amp;W)：</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.ui" line="101"/>
+        <location filename="../GenerateWindow.ui" line="114"/>
         <source>&amp;Add</source>
         <translation>添加(&amp;A)</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.ui" line="111"/>
+        <location filename="../GenerateWindow.ui" line="124"/>
         <source>&amp;Remove</source>
         <translation>移除(&amp;R)</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.ui" line="141"/>
+        <location filename="../GenerateWindow.ui" line="154"/>
         <source>&amp;Base width (dp):</source>
         <translation>基准宽度 (dp)(&amp;B)：</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.ui" line="164"/>
+        <location filename="../GenerateWindow.ui" line="177"/>
         <source>&amp;Decimals:</source>
         <translation>小数位数(&amp;D)：</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.ui" line="184"/>
+        <location filename="../GenerateWindow.ui" line="197"/>
         <source>Keep &amp;sp values as they are</source>
         <translation>sp 值保持不变(&amp;S)</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.ui" line="191"/>
+        <location filename="../GenerateWindow.ui" line="204"/>
         <source>E&amp;xclude:</source>
         <translation>排除(&amp;X)：</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.ui" line="201"/>
+        <location filename="../GenerateWindow.ui" line="214"/>
         <source>names and globs, comma-separated: divider_*, fab_size</source>
         <translation>名称或通配符，以逗号分隔：divider_*, fab_size</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.ui" line="214"/>
+        <location filename="../GenerateWindow.ui" line="227"/>
         <source>Files</source>
         <translation>文件</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.ui" line="234"/>
+        <location filename="../GenerateWindow.ui" line="247"/>
         <source>Fi&amp;nd:</source>
         <translation>查找(&amp;N)：</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.ui" line="244"/>
+        <location filename="../GenerateWindow.ui" line="257"/>
         <source>part of a dimension&apos;s name</source>
         <translation>尺寸名称的一部分</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.ui" line="296"/>
+        <location filename="../GenerateWindow.ui" line="309"/>
         <source>Save se&amp;ttings</source>
         <translation>保存设置(&amp;T)</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.ui" line="316"/>
+        <location filename="../GenerateWindow.ui" line="329"/>
         <source>&amp;Check</source>
         <translation>检查(&amp;C)</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.ui" line="326"/>
+        <location filename="../GenerateWindow.ui" line="339"/>
         <source>&amp;Generate</source>
         <translation>生成(&amp;G)</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="67"/>
+        <location filename="../GenerateWindow.cpp" line="80"/>
         <source>Errors in the app&apos;s files appear here; nothing is written while there are any.</source>
         <translation>应用文件中的错误显示在这里；有错误时不会写入任何文件。</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="124"/>
+        <location filename="../GenerateWindow.cpp" line="144"/>
         <source>&quot;%1&quot; is not a folder</source>
         <translation>“%1”不是文件夹</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="162"/>
+        <location filename="../GenerateWindow.cpp" line="183"/>
         <source>No res folder found in %1: open a res folder, or an app with src/main/res.</source>
         <translation>在 %1 中没有找到 res 文件夹：请打开 res 文件夹，或含有 src/main/res 的应用。</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="223"/>
+        <location filename="../GenerateWindow.cpp" line="244"/>
         <source>Generating...</source>
         <translation>正在生成...</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="224"/>
+        <location filename="../GenerateWindow.cpp" line="245"/>
         <source>Checking...</source>
         <translation>正在检查...</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="225"/>
+        <location filename="../GenerateWindow.cpp" line="246"/>
         <source>Reading the app...</source>
         <translation>正在读取应用...</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="231"/>
+        <location filename="../GenerateWindow.cpp" line="252"/>
         <source>Open an app or res folder</source>
         <translation>打开应用或 res 文件夹</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="242"/>
+        <location filename="../GenerateWindow.cpp" line="263"/>
+        <source>Type a width first</source>
+        <translation>请先输入一个宽度</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.cpp" line="265"/>
         <source>The width %1 is in the list already</source>
         <translation>宽度 %1 已在列表中</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="251"/>
+        <location filename="../GenerateWindow.cpp" line="274"/>
         <source>Select one of your widths to remove; the default widths are turned off by their boxes</source>
         <translation>请选择要移除的自定宽度；默认宽度用其复选框关闭</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="274"/>
+        <location filename="../GenerateWindow.cpp" line="297"/>
         <source>%1 changed on disk since it was read. Reload it (the changes made here go), or write the settings changed here into it (the rest of it stays as it is now)?</source>
         <translation>%1 在读取后已在磁盘上被修改。重新加载它（这里所做的修改将丢弃），还是把这里修改的设置写入它（其余内容保持现状）？</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="278"/>
+        <location filename="../GenerateWindow.cpp" line="301"/>
         <source>Reload</source>
         <translation>重新加载</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="279"/>
+        <location filename="../GenerateWindow.cpp" line="302"/>
         <source>Write my changes</source>
         <translation>写入我的修改</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="297"/>
+        <location filename="../GenerateWindow.cpp" line="320"/>
         <source>Saving the settings rewrites lists of %1 that hold comments, and these comments go:
 %2
 
@@ -170,97 +185,97 @@ Save anyway?</source>
 仍要保存吗？</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="309"/>
+        <location filename="../GenerateWindow.cpp" line="332"/>
         <source>Settings saved in %1</source>
         <translation>设置已保存到 %1</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="329"/>
+        <location filename="../GenerateWindow.cpp" line="352"/>
         <source>Mend the error above: nothing can be generated until then</source>
         <translation>请先修正上面的错误，之前无法生成</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="330"/>
+        <location filename="../GenerateWindow.cpp" line="353"/>
         <source>Dimensions shown: %1</source>
         <translation>显示的尺寸：%1</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="342"/>
+        <location filename="../GenerateWindow.cpp" line="365"/>
         <source>Bases (%1)</source>
         <translation>基准文件 (%1)</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="343"/>
+        <location filename="../GenerateWindow.cpp" line="366"/>
         <source>Qualified overrides (%1)</source>
         <translation>带限定符的覆盖文件 (%1)</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="344"/>
+        <location filename="../GenerateWindow.cpp" line="367"/>
         <source>Hand-written smallest-width files, kept as tiers (%1)</source>
         <translation>手写的最小宽度文件，作为层级保留 (%1)</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="364"/>
+        <location filename="../GenerateWindow.cpp" line="387"/>
         <source>written: %1</source>
         <translation>已写入：%1</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="364"/>
+        <location filename="../GenerateWindow.cpp" line="387"/>
         <source>unchanged: %1</source>
         <translation>未改变：%1</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="371"/>
+        <location filename="../GenerateWindow.cpp" line="394"/>
         <source>missing: %1</source>
         <translation>缺少：%1</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="372"/>
+        <location filename="../GenerateWindow.cpp" line="395"/>
         <source>different: %1: %2</source>
         <translation>不同：%1：%2</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="375"/>
+        <location filename="../GenerateWindow.cpp" line="398"/>
         <source>hand-written, kept: %1</source>
         <translation>手写，保留：%1</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="377"/>
+        <location filename="../GenerateWindow.cpp" line="400"/>
         <source>removed: %1</source>
         <translation>已删除：%1</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="382"/>
+        <location filename="../GenerateWindow.cpp" line="405"/>
         <source>stale, edited by hand since it was generated: %1: it holds %2</source>
         <translation>过期，且生成后被手工修改过：%1：其中有 %2</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="384"/>
+        <location filename="../GenerateWindow.cpp" line="407"/>
         <source>stale: %1 is generated, but no longer made; remove it with: %2</source>
         <translation>过期：%1 是生成的文件，但已不再生成；删除命令：%2</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="386"/>
+        <location filename="../GenerateWindow.cpp" line="409"/>
         <source>stale: %1 is no longer made; Generate removes it</source>
         <translation>过期：%1 已不再生成；“生成”会删除它</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="390"/>
+        <location filename="../GenerateWindow.cpp" line="413"/>
         <source>Failed: see the message</source>
         <translation>失败：请看消息</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="393"/>
+        <location filename="../GenerateWindow.cpp" line="416"/>
         <source>Up to date: files as this generation makes them: %1</source>
         <translation>已是最新：与本次生成一致的文件：%1</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="394"/>
+        <location filename="../GenerateWindow.cpp" line="417"/>
         <source>Not up to date: files to write: %1 of %2; stale: %3</source>
         <translation>不是最新：需写入的文件：%1 / %2；过期：%3</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="400"/>
+        <location filename="../GenerateWindow.cpp" line="423"/>
         <source>Generated: %1 written, %2 unchanged, %3 removed, %4 stale</source>
         <translation>已生成：写入 %1，未改变 %2，删除 %3，过期 %4</translation>
     </message>
