@@ -11,18 +11,13 @@ namespace {
 GenerationRunner::Outcome perform(const GenerationRunner::Job &job)
 {
     GenerationRunner::Outcome outcome{job.task, {}, {}, {}, {}, {}};
-    // Paths are shown relative to the folder opened, as to a command run
-    // there; the folder is left afterwards, since Windows locks a working
-    // folder against removal.
-    const QString workingFolder = QDir::currentPath();
-    struct LeaveFolder {
-        const QString &folder;
-        ~LeaveFolder() { QDir::setCurrent(folder); }
-    } leave{workingFolder};
+    // Paths are read from and shown relative to the folder opened, as to a
+    // command run there; the process's working folder is never changed.
     // No exception may leave the thread's event loop.
     try {
-        QDir::setCurrent(job.workingFolder);
-        outcome.plan = planGeneration(job.sources, job.settings, &outcome.preview);
+        GenerationSettings settings = job.settings;
+        settings.workingFolder = job.workingFolder;
+        outcome.plan = planGeneration(job.sources, settings, &outcome.preview);
         if (job.task == GenerationRunner::Task::generate)
             writeGeneration(
                 outcome.plan, [&](const GeneratedFile &, bool written) { outcome.written.push_back(written); },

@@ -24,7 +24,17 @@
 
 namespace {
 
-QString absolutePathOf(const QString &path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
+// Relative paths are read from the working folder of the run, which is
+// passed in: the process's working folder is never changed.
+QString absolutePathOf(const QString &path, const QString &workingFolder)
+{
+    return QDir::cleanPath(QDir(workingFolder).absoluteFilePath(path));
+}
+
+QString workingFolderOf(const GenerationSettings &settings)
+{
+    return settings.workingFolder.isEmpty() ? QDir::currentPath() : settings.workingFolder;
+}
 
 QString pathIn(const QString &res, const QString &folder, const QString &name)
 {
@@ -691,15 +701,15 @@ struct ResSource {
     QStringList givenFiles;
 };
 
-std::vector<ResSource> resSourcesOf(const QStringList &sources)
+std::vector<ResSource> resSourcesOf(const QStringList &sources, const QString &workingFolder)
 {
     std::vector<ResSource> resSources;
     QHash<QString, size_t> byRealPath;
     for (const QString &source : sources) {
-        const bool isFile = !QFileInfo(source).isDir();
+        const QString path = absolutePathOf(source, workingFolder);
+        const bool isFile = !QFileInfo(path).isDir();
         if (isFile)
-            checkBaseLocation(source);
-        const QString path = absolutePathOf(source);
+            checkBaseLocation(source, workingFolder);
         const QString res = isFile ? QFileInfo(QFileInfo(path).path()).path() : path;
         const QString realRes = realPathOf(res);
         if (!byRealPath.contains(realRes)) {
@@ -740,9 +750,9 @@ void makeFolderFor(const GeneratedFile &file)
 
 } // namespace
 
-void checkBaseLocation(const QString &base)
+void checkBaseLocation(const QString &base, const QString &workingFolder)
 {
-    const QFileInfo file(absolutePathOf(base));
+    const QFileInfo file(absolutePathOf(base, workingFolder.isEmpty() ? QDir::currentPath() : workingFolder));
     try {
         const Qualifiers qualifiers = Qualifiers::ofFolder(QFileInfo(file.path()).fileName());
         if (qualifiers.has(QualifierKind::smallestWidth))
@@ -793,7 +803,8 @@ GenerationPlan planGeneration(const QStringList &sources, const GenerationSettin
     if (!settings.outputRes.isEmpty())
         checkOutputRes(settings.outputRes);
     checkExclusions(settings.exclude);
-    const std::vector<ResSource> resSources = resSourcesOf(sources);
+    const QString workingFolder = workingFolderOf(settings);
+    const std::vector<ResSource> resSources = resSourcesOf(sources, workingFolder);
     // Each res folder's run would take the other's files for stale, and a
     // name of both would be written twice into one folder.
     if (!settings.outputRes.isEmpty() && resSources.size() > 1)
@@ -806,15 +817,15 @@ GenerationPlan planGeneration(const QStringList &sources, const GenerationSettin
     bool first = true;
     for (const ResSource &source : resSources) {
         if (!QFileInfo(source.res).isDir())
-            throw Failure(QStringLiteral("Cannot read \"%1\": it is not a folder").arg(QDir::current().relativeFilePath(source.res)));
-        const ResourceTree tree = ResourceTree::read(source.res, source.shownRelative, settings.scaling.keepSp);
-        const QString outputResPath = settings.outputRes.isEmpty() ? source.res : absolutePathOf(settings.outputRes);
+            throw Failure(QStringLiteral("Cannot read \"%1\": it is not a folder").arg(QDir(workingFolder).relativeFilePath(source.res)));
+        const ResourceTree tree = ResourceTree::read(source.res, source.shownRelative ? workingFolder : QString(), settings.scaling.keepSp);
+        const QString outputResPath = settings.outputRes.isEmpty() ? source.res : absolutePathOf(settings.outputRes, workingFolder);
         const bool outputShownRelative = settings.outputRes.isEmpty() ? source.shownRelative : QFileInfo(settings.outputRes).isRelative();
         std::optional<ResourceTree> separateOutput;
         if (outputResPath != source.res) {
             separateOutput = QFileInfo(outputResPath).isDir()
-                                 ? ResourceTree::read(outputResPath, outputShownRelative, settings.scaling.keepSp)
-                                 : ResourceTree{outputResPath, outputShownRelative, {}, {}, QDir::currentPath()};
+                                 ? ResourceTree::read(outputResPath, outputShownRelative ? workingFolder : QString(), settings.scaling.keepSp)
+                                 : ResourceTree{outputResPath, outputShownRelative, {}, {}, workingFolder};
             plan.skipped << separateOutput->skipped;
         }
         const ResourceTree &output = separateOutput ? *separateOutput : tree;
@@ -824,7 +835,7 @@ GenerationPlan planGeneration(const QStringList &sources, const GenerationSettin
         std::optional<ResourceTree> belowTree;
         std::optional<ResourceTree> merged;
         if (!below.isEmpty()) {
-            belowTree = ResourceTree::read(below, source.shownRelative, settings.scaling.keepSp);
+            belowTree = ResourceTree::read(below, source.shownRelative ? workingFolder : QString(), settings.scaling.keepSp);
             merged = overlaid(tree, *belowTree);
         }
         for (const ValuesFolder &folder : tree.folders) {

@@ -124,7 +124,8 @@ public:
 
 // Throws UsageError unless base is res/values[-qualifiers]/NAME.xml, the
 // folder without a smallest width and NAME an Android resource name.
-void checkBaseLocation(const QString &base);
+// A relative base is read from workingFolder (empty: the process's).
+void checkBaseLocation(const QString &base, const QString &workingFolder = {});
 
 // Throws UsageError when the output res folder is a values folder itself.
 void checkOutputRes(const QString &outputRes);

@@ -38,4 +38,7 @@ struct GenerationSettings {
     // source set's (src/nightly/res) on main's. Each gets the generated files
     // that keep its own values winning in its builds.
     QHash<QString, QString> overlaidOn;
+    // The folder relative paths are read from and shown relative to; empty:
+    // the process's working folder, which a run never changes.
+    QString workingFolder;
 };

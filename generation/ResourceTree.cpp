@@ -122,9 +122,9 @@ std::vector<FolderEntry> entriesIn(const QString &folder, const QString &shown)
 
 } // namespace
 
-ResourceTree ResourceTree::read(const QString &res, bool shownRelative, bool keepSp)
+ResourceTree ResourceTree::read(const QString &res, const QString &shownFrom, bool keepSp)
 {
-    ResourceTree tree{res, shownRelative, {}, {}, QDir::currentPath()};
+    ResourceTree tree{res, !shownFrom.isEmpty(), {}, {}, shownFrom};
     for (const FolderEntry &entry : entriesIn(res, tree.shownPath(res))) {
         const QString &name = entry.name;
         if (!entry.isFolder || (name != u"values" && !name.startsWith(u"values-")))

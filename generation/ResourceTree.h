@@ -72,13 +72,14 @@ struct ResourceTree {
     // one ("file:line: dimen "name": '16dpx' is not a dimension") and a
     // tools:dimenscale mark other than "keep". keepSp leaves sp values as
     // they stand.
-    static ResourceTree read(const QString &res, bool shownRelative, bool keepSp);
+    // Paths are shown relative to shownFrom, or absolute where it is empty.
+    static ResourceTree read(const QString &res, const QString &shownFrom, bool keepSp);
 
     QString shownPath(const QString &absolute) const;
     // The file of that name in that folder, or null.
     const ResourceFile *find(const QString &folder, const QString &name) const;
 
-    // The working folder, taken once: paths are shown relative to it.
+    // The folder paths are shown relative to.
     QString workingFolder;
 };
 

@@ -58,7 +58,11 @@ TEST_P(CutWrites, LeaveEveryFileOldOrWholeAndNameTheReplacedOnes)
     }
     QDir().mkpath(res + QStringLiteral("/values"));
     const QString base = res + QStringLiteral("/values/dimens.xml");
-    const GenerationSettings settings{{}, {600, 720, 800}, {}, false, {}, {}};
+    const GenerationSettings settings = [] {
+        GenerationSettings chosen;
+        chosen.widths = {600, 720, 800};
+        return chosen;
+    }();
     folder.write(QStringLiteral("res/values/dimens.xml"), baseWith(".5"));
     writeGeneration(planGeneration({base}, settings), [](const GeneratedFile &, bool) {});
 

@@ -112,7 +112,11 @@ TEST(OutOfMemory, AGenerationWritesEveryFileWholeOrFailsWithoutWriting)
                                       "    <dimen name='a&n;'>16dp</dimen>\n"
                                       "    <dimen name='b'><![CDATA[2.5sp]]></dimen>\n"
                                       "    <item name='c' type='dimen'>1px</item>\n</resources>\n");
-    const GenerationSettings settings{{}, {360, 600}, {}, false, {}, {}};
+    const GenerationSettings settings = [] {
+        GenerationSettings chosen;
+        chosen.widths = {360, 600};
+        return chosen;
+    }();
     const QString sw600 = folder.path(QStringLiteral("res/values-sw600dp/dimens.xml"));
     writeGeneration(planGeneration({base}, settings), [](const GeneratedFile &, bool) {});
     const QByteArray expected = readFile(sw600);
