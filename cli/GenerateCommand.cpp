@@ -170,9 +170,13 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine)
         for (const QString &res : resFoldersIn(projectRootOf(QDir::currentPath())))
             folders << shownPath(res);
     }
+    arguments.settings.outputRes = parser.isSet(outputRes) ? parser.value(outputRes)
+                                                           : project.outputRes ? shownPath(*project.outputRes) : QString();
     // The source sets that builds overlay on the res folders found get
-    // their own files, so that their values keep winning in their builds.
-    arguments.settings.overlaidOn = overlaysOf(folders);
+    // their own files, so that their values keep winning in their builds;
+    // not where the files go to another res folder, which takes one alone.
+    if (arguments.settings.outputRes.isEmpty())
+        arguments.settings.overlaidOn = overlaysOf(folders);
     for (auto overlay = arguments.settings.overlaidOn.cbegin(); overlay != arguments.settings.overlaidOn.cend(); ++overlay) {
         if (!folders.contains(shownPath(overlay.key())))
             folders << shownPath(overlay.key());
@@ -188,8 +192,6 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine)
                                               : project.decimals.value_or(defaultDecimals);
     scaling.keepSp = parser.isSet(keepSp) || project.keepSp.value_or(false);
     arguments.settings.widths = parser.isSet(widths) ? widthsIn(parser.value(widths)) : project.widths.value_or(defaultSmallestWidths());
-    arguments.settings.outputRes = parser.isSet(outputRes) ? parser.value(outputRes)
-                                                           : project.outputRes ? shownPath(*project.outputRes) : QString();
     arguments.settings.exclude = parser.isSet(exclude) ? parser.value(exclude).split(u',', Qt::SkipEmptyParts) : project.exclude;
     checkExclusions(arguments.settings.exclude);
     arguments.settings.overwrite = parser.isSet(overwrite);

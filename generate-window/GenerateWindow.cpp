@@ -160,8 +160,9 @@ void GenerateWindow::openFolder(const QString &folder)
         sources_.clear();
         for (const QString &path : res)
             sources_ << QDir(folder_).relativeFilePath(path);
-        // The source sets that builds overlay on these get files of their own.
-        overlays_ = overlaysOf(res);
+        // The source sets that builds overlay on these get files of their
+        // own, unless the files go to another res folder.
+        overlays_ = settings.outputRes ? QHash<QString, QString>() : overlaysOf(res);
         for (auto overlay = overlays_.cbegin(); overlay != overlays_.cend(); ++overlay) {
             if (!sources_.contains(QDir(folder_).relativeFilePath(overlay.key())))
                 sources_ << QDir(folder_).relativeFilePath(overlay.key());
