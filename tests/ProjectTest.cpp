@@ -170,9 +170,10 @@ TEST(Project, EveryVariantKeepsItsDesignersValues)
     const QStringList arguments{QStringLiteral("--widths"), QStringLiteral("360,600,720")};
     CliRun run = project.generate(arguments, QStringLiteral("app/src"));
     ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
-    EXPECT_TRUE(run.standardOutput.contains(QStringLiteral("wrote ../../library/external/dialpad/src/main/res/values-sw600dp/dimens.xml\n")))
-        << run.standardOutput.toStdString();
-    EXPECT_TRUE(run.standardOutput.contains(QStringLiteral("wrote nightly/res/values-sw600dp/dimens.xml\n"))) << run.standardOutput.toStdString();
+    const QString written = linuxForm(run.standardOutput);
+    EXPECT_TRUE(written.contains(QStringLiteral("wrote ../../library/external/dialpad/src/main/res/values-sw600dp/dimens.xml\n")))
+        << written.toStdString();
+    EXPECT_TRUE(written.contains(QStringLiteral("wrote nightly/res/values-sw600dp/dimens.xml\n"))) << written.toStdString();
     EXPECT_FALSE(QFileInfo::exists(project.path(QStringLiteral("app/src/androidTest/res/values-sw600dp"))));
     EXPECT_EQ(readFile(project.path(QStringLiteral("app/build/intermediates/res/values/dimens.xml"))), project.build);
     EXPECT_EQ(QDir(project.path(QStringLiteral("app/build/intermediates/res"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
