@@ -362,6 +362,11 @@ void GenerateWindow::showOutcome(const GenerationRunner::Outcome &outcome)
 void GenerateWindow::showFiles(const GenerationPreview &preview)
 {
     ui->treeFiles->clear();
+    // The settings file read, as the command line names it.
+    auto *settings = new QTreeWidgetItem(ui->treeFiles, {tr("Settings")});
+    new QTreeWidgetItem(settings, {settingsFile_ ? QDir::toNativeSeparators(QDir(folder_).relativeFilePath(*settingsFile_))
+                                                 : tr("none found: the defaults")});
+    settings->setExpanded(true);
     const std::pair<QString, const QStringList *> groups[] = {
         {tr("Bases (%1)").arg(preview.bases.size()), &preview.bases},
         {tr("Qualified overrides (%1)").arg(preview.overrides.size()), &preview.overrides},

@@ -166,9 +166,11 @@ void GenerateWindowTest::opensAnAppAndPreviewsEveryValue()
     QCOMPARE(window->chosenSettings().widths, QList<int>({360, 600, 720}));
 
     auto *files = control<QTreeWidget>("treeFiles");
-    QCOMPARE(files->topLevelItemCount(), 3);
+    QCOMPARE(files->topLevelItemCount(), 4);
+    // The settings file read comes first, as the command line names it.
+    QCOMPARE(files->topLevelItem(0)->child(0)->text(0), QStringLiteral("dimenscale.toml"));
     const QString res = QDir::toNativeSeparators(QStringLiteral("app/src/main/res/"));
-    for (const auto &[group, file] : {std::pair{0, "values/dimens.xml"}, std::pair{1, "values-land/dimens.xml"}, std::pair{2, "values-sw600dp/dimens.xml"}}) {
+    for (const auto &[group, file] : {std::pair{1, "values/dimens.xml"}, std::pair{2, "values-land/dimens.xml"}, std::pair{3, "values-sw600dp/dimens.xml"}}) {
         QCOMPARE(files->topLevelItem(group)->childCount(), 1);
         QCOMPARE(files->topLevelItem(group)->child(0)->text(0), res + QDir::toNativeSeparators(QString::fromLatin1(file)));
     }

@@ -119,62 +119,62 @@
         <translation>“%1”不是文件夹</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="183"/>
+        <location filename="../GenerateWindow.cpp" line="184"/>
         <source>No res folder found in %1: open a res folder, or an app with src/main/res.</source>
         <translation>在 %1 中没有找到 res 文件夹：请打开 res 文件夹，或含有 src/main/res 的应用。</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="244"/>
+        <location filename="../GenerateWindow.cpp" line="245"/>
         <source>Generating...</source>
         <translation>正在生成...</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="245"/>
+        <location filename="../GenerateWindow.cpp" line="246"/>
         <source>Checking...</source>
         <translation>正在检查...</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="246"/>
+        <location filename="../GenerateWindow.cpp" line="247"/>
         <source>Reading the app...</source>
         <translation>正在读取应用...</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="252"/>
+        <location filename="../GenerateWindow.cpp" line="253"/>
         <source>Open an app or res folder</source>
         <translation>打开应用或 res 文件夹</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="263"/>
+        <location filename="../GenerateWindow.cpp" line="264"/>
         <source>Type a width first</source>
         <translation>请先输入一个宽度</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="265"/>
+        <location filename="../GenerateWindow.cpp" line="266"/>
         <source>The width %1 is in the list already</source>
         <translation>宽度 %1 已在列表中</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="274"/>
+        <location filename="../GenerateWindow.cpp" line="275"/>
         <source>Select one of your widths to remove; the default widths are turned off by their boxes</source>
         <translation>请选择要移除的自定宽度；默认宽度用其复选框关闭</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="297"/>
+        <location filename="../GenerateWindow.cpp" line="298"/>
         <source>%1 changed on disk since it was read. Reload it (the changes made here go), or write the settings changed here into it (the rest of it stays as it is now)?</source>
         <translation>%1 在读取后已在磁盘上被修改。重新加载它（这里所做的修改将丢弃），还是把这里修改的设置写入它（其余内容保持现状）？</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="301"/>
+        <location filename="../GenerateWindow.cpp" line="302"/>
         <source>Reload</source>
         <translation>重新加载</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="302"/>
+        <location filename="../GenerateWindow.cpp" line="303"/>
         <source>Write my changes</source>
         <translation>写入我的修改</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="320"/>
+        <location filename="../GenerateWindow.cpp" line="321"/>
         <source>Saving the settings rewrites lists of %1 that hold comments, and these comments go:
 %2
 
@@ -185,97 +185,107 @@ Save anyway?</source>
 仍要保存吗？</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="332"/>
+        <location filename="../GenerateWindow.cpp" line="333"/>
         <source>Settings saved in %1</source>
         <translation>设置已保存到 %1</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="352"/>
+        <location filename="../GenerateWindow.cpp" line="353"/>
         <source>Mend the error above: nothing can be generated until then</source>
         <translation>请先修正上面的错误，之前无法生成</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="353"/>
+        <location filename="../GenerateWindow.cpp" line="354"/>
         <source>Dimensions shown: %1</source>
         <translation>显示的尺寸：%1</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="365"/>
+        <location filename="../GenerateWindow.cpp" line="366"/>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.cpp" line="368"/>
+        <source>none found: the defaults</source>
+        <translation>未找到：使用默认值</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.cpp" line="371"/>
         <source>Bases (%1)</source>
         <translation>基准文件 (%1)</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="366"/>
+        <location filename="../GenerateWindow.cpp" line="372"/>
         <source>Qualified overrides (%1)</source>
         <translation>带限定符的覆盖文件 (%1)</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="367"/>
+        <location filename="../GenerateWindow.cpp" line="373"/>
         <source>Hand-written smallest-width files, kept as tiers (%1)</source>
         <translation>手写的最小宽度文件，作为层级保留 (%1)</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="387"/>
+        <location filename="../GenerateWindow.cpp" line="393"/>
         <source>written: %1</source>
         <translation>已写入：%1</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="387"/>
+        <location filename="../GenerateWindow.cpp" line="393"/>
         <source>unchanged: %1</source>
         <translation>未改变：%1</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="394"/>
+        <location filename="../GenerateWindow.cpp" line="400"/>
         <source>missing: %1</source>
         <translation>缺少：%1</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="395"/>
+        <location filename="../GenerateWindow.cpp" line="401"/>
         <source>different: %1: %2</source>
         <translation>不同：%1：%2</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="398"/>
+        <location filename="../GenerateWindow.cpp" line="404"/>
         <source>hand-written, kept: %1</source>
         <translation>手写，保留：%1</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="400"/>
+        <location filename="../GenerateWindow.cpp" line="406"/>
         <source>removed: %1</source>
         <translation>已删除：%1</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="405"/>
+        <location filename="../GenerateWindow.cpp" line="411"/>
         <source>stale, edited by hand since it was generated: %1: it holds %2</source>
         <translation>过期，且生成后被手工修改过：%1：其中有 %2</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="407"/>
+        <location filename="../GenerateWindow.cpp" line="413"/>
         <source>stale: %1 is generated, but no longer made; remove it with: %2</source>
         <translation>过期：%1 是生成的文件，但已不再生成；删除命令：%2</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="409"/>
+        <location filename="../GenerateWindow.cpp" line="415"/>
         <source>stale: %1 is no longer made; Generate removes it</source>
         <translation>过期：%1 已不再生成；“生成”会删除它</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="413"/>
+        <location filename="../GenerateWindow.cpp" line="419"/>
         <source>Failed: see the message</source>
         <translation>失败：请看消息</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="416"/>
+        <location filename="../GenerateWindow.cpp" line="422"/>
         <source>Up to date: files as this generation makes them: %1</source>
         <translation>已是最新：与本次生成一致的文件：%1</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="417"/>
+        <location filename="../GenerateWindow.cpp" line="423"/>
         <source>Not up to date: files to write: %1 of %2; stale: %3</source>
         <translation>不是最新：需写入的文件：%1 / %2；过期：%3</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="423"/>
+        <location filename="../GenerateWindow.cpp" line="429"/>
         <source>Generated: %1 written, %2 unchanged, %3 removed, %4 stale</source>
         <translation>已生成：写入 %1，未改变 %2，删除 %3，过期 %4</translation>
     </message>
@@ -283,7 +293,7 @@ Save anyway?</source>
 <context>
     <name>GenerationRunner</name>
     <message>
-        <location filename="../GenerationRunner.cpp" line="32"/>
+        <location filename="../GenerationRunner.cpp" line="27"/>
         <source> (remove them, or move what you changed into a file of your own, to generate them again)</source>
         <translation>（删除它们，或把你的修改移到自己的文件中，即可重新生成）</translation>
     </message>
