@@ -1,0 +1,331 @@
+#include "ResPlanner.h"
+
+#include "ExactScaling.h"
+#include "Failure.h"
+#include "Resolution.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+// Android keeps a dimension in 24 bits: 8,388,608 and more would wrap.
+bool beyondAndroidsRange(const QString &decimal)
+{
+    QStringView whole(decimal);
+    if (whole.startsWith(u'-'))
+        whole = whole.mid(1);
+    whole = whole.left(whole.indexOf(u'.') < 0 ? whole.size() : whole.indexOf(u'.'));
+    return whole.size() > 7 || whole.toInt() >= 8388608;
+}
+
+} // namespace
+
+Qualifiers setOf(const Qualifiers &folder)
+{
+    return folder.withSmallestWidth(1).withoutImpliedVersion().withoutSmallestWidth();
+}
+
+Qualifiers deviceOf(const Qualifiers &qualifiers, int width)
+{
+    Qualifiers device = qualifiers.withSmallestWidth(width);
+    for (const auto &[kind, form] : {std::pair{QualifierKind::availableWidth, "w%1dp"}, std::pair{QualifierKind::availableHeight, "h%1dp"}})
+        device = device.with(kind, QString::fromLatin1(form).arg(std::max(width, qualifiers.number(kind))));
+    return device.asCompiled();
+}
+
+bool inAndroidsOrder(const Qualifiers &a, const Qualifiers &b)
+{
+    for (int k = 0; k < qualifierKinds; ++k) {
+        const auto kind = QualifierKind(k);
+        if (a.has(kind) != b.has(kind))
+            return !a.has(kind);
+        if (a[kind] != b[kind])
+            return a.number(kind) != b.number(kind) ? a.number(kind) < b.number(kind) : a[kind] < b[kind];
+    }
+    return false;
+}
+
+QString compiledFolderName(const QString &folder) { return Qualifiers::ofFolder(folder).asCompiled().folderName(); }
+
+ResPlanner::ResPlanner(const ResourceTree &tree, const ResourceTree &output, const GenerationSettings &settings)
+    : tree_(tree), output_(output), settings_(settings)
+{
+    for (const ValuesFolder &folder : output_.folders)
+        outputFolderOf_.insert(compiledFolderName(folder.name), folder.name);
+    collectExclusions();
+    collectDefinitions();
+}
+
+std::vector<PreviewRow> ResPlanner::preview(const QList<int> &widths, const QSet<QString> &changedEntries, const QString &res) const
+{
+    struct Row {
+        int order;
+        int set;
+        PreviewRow row;
+    };
+    // By the name as the definitions hold it, and the set.
+    std::map<std::pair<const QString *, int>, Row> rows;
+    for (qsizetype column = 0; column < widths.size(); ++column) {
+        const int width = widths[column];
+        std::vector<QString> folders;
+        for (const Qualifiers &set : sets_)
+            folders.push_back(folderFor(set, width) + u'/');
+        for (const auto *definitions : {&definitions_, &excludedDefinitions_}) {
+            for (const Chosen &chosen : chosenAt(*definitions, width)) {
+                const Definition &definition = *chosen.definition;
+                Row &row = rows[{chosen.name, chosen.set}];
+                // A name's rows stand where the name first stands in the app's files.
+                if (row.row.name.isEmpty())
+                    row = {definitions->at(*chosen.name).definitions.front().order, chosen.set,
+                           {res, sets_[size_t(chosen.set)].folderName(), *chosen.name, std::vector<PreviewCell>(size_t(widths.size()))}};
+                const bool asWritten = definitions == &excludedDefinitions_ || definition.smallestWidth == width;
+                row.row.cells[size_t(column)] = {asWritten ? definition.entry->value : valueAt(definition, width),
+                                                 originOf(definition, definitions == &excludedDefinitions_),
+                                                 definition.file->shown, definition.entry->line,
+                                                 !changedEntries.isEmpty() && changedEntries.contains(folders[size_t(chosen.set)] + *chosen.name)};
+            }
+        }
+    }
+    std::vector<Row> ordered;
+    for (auto &[key, row] : rows)
+        ordered.push_back(std::move(row));
+    // The same order every time: by the name's place, then its sets in Android's order of qualifiers.
+    std::sort(ordered.begin(), ordered.end(), [&](const Row &a, const Row &b) {
+        if (a.order != b.order)
+            return a.order < b.order;
+        return inAndroidsOrder(sets_[size_t(a.set)], sets_[size_t(b.set)]);
+    });
+    std::vector<PreviewRow> previewRows;
+    for (Row &row : ordered)
+        previewRows.push_back(std::move(row.row));
+    return previewRows;
+}
+
+std::map<QString, Target> ResPlanner::targets() const
+{
+    std::map<QString, Target> targets;
+    std::vector<const Definition *> winners;
+    int previous = 0;
+    for (const int width : levels_) {
+        // The winners change only where a width crosses a folder's smallest width, width or height.
+        if (previous == 0 || std::any_of(breakpoints_.cbegin(), breakpoints_.cend(), [&](int at) { return previous < at && at <= width; }))
+            winners = winnersAt(width);
+        addLevel(width, winners, targets);
+        previous = width;
+    }
+    for (auto &[key, target] : targets)
+        std::sort(target.entries.begin(), target.entries.end(),
+                  [](const HeldEntry &a, const HeldEntry &b) { return a.definition->order < b.definition->order; });
+    return targets;
+}
+
+void ResPlanner::collectExclusions()
+{
+    checkExclusions(settings_.exclude);
+    std::vector<QRegularExpression> patterns;
+    for (const QString &pattern : settings_.exclude)
+        patterns.emplace_back(QRegularExpression::wildcardToRegularExpression(pattern));
+    std::vector<bool> matched(patterns.size(), false);
+    for (const ValuesFolder &folder : tree_.folders) {
+        for (const ResourceFile &file : folder.files) {
+            for (const DimensionEntry &entry : file.entries) {
+                if (entry.kept)
+                    excludedNames_.insert(entry.name);
+                for (size_t i = 0; i < patterns.size(); ++i) {
+                    if (patterns[i].match(entry.name).hasMatch()) {
+                        excludedNames_.insert(entry.name);
+                        matched[i] = true;
+                    }
+                }
+            }
+        }
+    }
+    for (size_t i = 0; i < patterns.size(); ++i) {
+        if (!matched[i])
+            unmatchedExclusions_ << settings_.exclude[qsizetype(i)];
+    }
+}
+
+void ResPlanner::collectDefinitions()
+{
+    int order = 0;
+    for (const ValuesFolder &folder : tree_.folders) {
+        const int smallestWidth = folder.qualifiers.number(QualifierKind::smallestWidth);
+        if (smallestWidth != 0 && settings_.overwrite)
+            continue;
+        const Qualifiers set = setOf(folder.qualifiers);
+        const auto found = std::find(sets_.cbegin(), sets_.cend(), set);
+        const int setIndex = int(found - sets_.cbegin());
+        bool definesAny = false;
+        for (const ResourceFile &file : folder.files) {
+            if (file.generated)
+                continue;
+            for (const DimensionEntry &entry : file.entries) {
+                // The preview shows an excluded dimension too, with the value the app gives it.
+                Definitions &definitions = (excluded(entry.name) ? excludedDefinitions_ : definitions_)[entry.name];
+                // A name defined twice in one folder is the app's own fault; the first counts.
+                if (!definitions.definitions.empty() && definitions.definitions.back().folder == &folder)
+                    continue;
+                definitions.definitions.push_back({&folder, &file, &entry, order++, setIndex, smallestWidth});
+                definitions.folders.push_back(folder.qualifiers);
+                definesAny = definesAny || !excluded(entry.name);
+            }
+        }
+        if (found == sets_.cend() && std::any_of(folder.files.cbegin(), folder.files.cend(), [](const ResourceFile &file) {
+                return !file.generated && !file.entries.empty();
+            }))
+            sets_.push_back(set);
+        if (definesAny) {
+            for (const QualifierKind kind : {QualifierKind::smallestWidth, QualifierKind::availableWidth, QualifierKind::availableHeight}) {
+                if (folder.qualifiers.has(kind))
+                    breakpoints_.push_back(folder.qualifiers.number(kind));
+            }
+        }
+    }
+    // Files are made at the widths of the list alone: a tier holds its
+    // own names at its width, and the other names need nothing there.
+    levels_ = settings_.widths;
+    std::sort(levels_.begin(), levels_.end());
+}
+
+std::vector<ResPlanner::Chosen> ResPlanner::chosenAt(const std::map<QString, Definitions> &all, int width) const
+{
+    std::vector<Qualifiers> devices;
+    for (const Qualifiers &set : sets_)
+        devices.push_back(deviceOf(set, width));
+    std::vector<Chosen> chosen;
+    for (const auto &[name, definitions] : all) {
+        for (size_t i = 0; i < definitions.definitions.size(); ++i) {
+            const int set = definitions.definitions[i].set;
+            if (std::any_of(definitions.definitions.cbegin(), definitions.definitions.cbegin() + qsizetype(i),
+                            [&](const Definition &earlier) { return earlier.set == set; }))
+                continue;
+            const int index = definitions.definitions.size() == 1
+                                  ? (fitsDevice(definitions.folders.front(), devices[size_t(set)]) ? 0 : -1)
+                                  : chosenFolder(definitions.folders, devices[size_t(set)]);
+            if (index >= 0)
+                chosen.push_back({&name, set, &definitions.definitions[size_t(index)]});
+        }
+    }
+    return chosen;
+}
+
+std::vector<const Definition *> ResPlanner::winnersAt(int width) const
+{
+    std::vector<const Definition *> winners;
+    for (const Chosen &chosen : chosenAt(definitions_, width)) {
+        if (chosen.definition->set == chosen.set)
+            winners.push_back(chosen.definition);
+    }
+    return winners;
+}
+
+ValueOrigin ResPlanner::originOf(const Definition &definition, bool isExcluded) const
+{
+    if (isExcluded)
+        return ValueOrigin::excluded;
+    if (!definition.entry->scalable)
+        return ValueOrigin::leftAlone;
+    if (definition.smallestWidth != 0)
+        return ValueOrigin::fromTier;
+    return sets_[size_t(definition.set)] == Qualifiers() ? ValueOrigin::scaled : ValueOrigin::fromOverride;
+}
+
+void ResPlanner::addLevel(int width, const std::vector<const Definition *> &winners, std::map<QString, Target> &targets) const
+{
+    std::vector<const Definition *> choices;
+    // A hand-written file of this very folder holds the value itself.
+    std::copy_if(winners.cbegin(), winners.cend(), std::back_inserter(choices),
+                 [&](const Definition *winner) { return winner->smallestWidth != width; });
+    QSet<QString> scaledHere;
+    if (std::any_of(choices.cbegin(), choices.cend(), [](const Definition *choice) { return !choice->entry->scalable; })) {
+        for (const Definition *choice : choices) {
+            if (choice->entry->scalable)
+                scaledHere.insert(choice->entry->name);
+        }
+    }
+    for (const Definition *definition : choices) {
+        const DimensionEntry &entry = *definition->entry;
+        // A value that stays needs no copy, unless a scaled one of its name would hide it.
+        if (!entry.scalable && !scaledHere.contains(entry.name))
+            continue;
+        targetOf(*definition, width, targets).entries.push_back({definition, valueAt(*definition, width)});
+    }
+}
+
+Target &ResPlanner::targetOf(const Definition &definition, int width, std::map<QString, Target> &targets) const
+{
+    const QString folder = folderFor(sets_[size_t(definition.set)], width);
+    const QString name = targetName(folder, definition.file->name);
+    Target &target = targets[folder + u'/' + name];
+    if (target.name.isEmpty())
+        target = {folder, name, sets_[size_t(definition.set)].folderName() + u'/' + name, width, {}, {}};
+    const QString source = definition.folder->name + u'/' + definition.file->name;
+    if (!target.sources.contains(source))
+        target.sources << source;
+    return target;
+}
+
+std::optional<HeldEntry> ResPlanner::heldAt(const QString &name, const Qualifiers &generatedFolder) const
+{
+    const int width = generatedFolder.number(QualifierKind::smallestWidth);
+    const Qualifiers set = setOf(generatedFolder);
+    const auto found = std::find(sets_.cbegin(), sets_.cend(), set);
+    for (const auto *all : {&definitions_, &excludedDefinitions_}) {
+        const auto definitions = all->find(name);
+        if (definitions == all->end())
+            continue;
+        const int index = chosenFolder(definitions->second.folders, deviceOf(set, width));
+        if (index < 0 || found == sets_.cend())
+            return std::nullopt;
+        const Definition &definition = definitions->second.definitions[size_t(index)];
+        return HeldEntry{&definition, all == &excludedDefinitions_ ? definition.entry->value : valueAt(definition, width)};
+    }
+    return std::nullopt;
+}
+
+QString ResPlanner::valueAt(const Definition &definition, int width) const
+{
+    const DimensionEntry &entry = *definition.entry;
+    if (!entry.scalable)
+        return entry.value;
+    const int writtenFor = definition.smallestWidth != 0 ? definition.smallestWidth : settings_.scaling.baseWidth;
+    const QString scaled = scaledDecimal(entry.scalable->number, width, writtenFor, settings_.scaling.decimals);
+    if (beyondAndroidsRange(scaled))
+        throw Failure(QStringLiteral("%1:%2: %3 \"%4\": '%5' gives %6 at smallest width %7dp, beyond the range of an "
+                                     "Android dimension (-8388608 to 8388608, both excluded)")
+                          .arg(definition.file->shown)
+                          .arg(entry.line)
+                          .arg(entry.element.name(), entry.name, entry.value, scaled)
+                          .arg(width));
+    return scaled + entry.scalable->unit;
+}
+
+QString ResPlanner::folderFor(const Qualifiers &set, int width) const
+{
+    const Qualifiers folder = set.withSmallestWidth(width);
+    return outputFolderOf_.value(folder.asCompiled().folderName(), folder.folderName());
+}
+
+QString ResPlanner::targetName(const QString &folder, const QString &name) const
+{
+    for (const ValuesFolder &existing : output_.folders) {
+        if (existing.name != folder)
+            continue;
+        for (const ResourceFile &file : existing.files) {
+            if (file.name != name || file.generated)
+                continue;
+            if (!settings_.overwrite)
+                return name.chopped(4) + QStringLiteral("_generated.xml");
+            // One that holds dimensions too can be neither: the run stops at it.
+            if (file.holdsOtherResources && file.entries.empty()) {
+                if (!keptBeside_.contains(file.shown))
+                    keptBeside_ << file.shown;
+                return name.chopped(4) + QStringLiteral("_generated.xml");
+            }
+        }
+    }
+    return name;
+}

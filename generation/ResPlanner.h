@@ -1,0 +1,146 @@
+#pragma once
+
+#include "Generation.h"
+#include "Qualifiers.h"
+#include "ResourceTree.h"
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <optional>
+#include <vector>
+
+// A dimension as a hand-written file of the app defines it.
+struct Definition {
+    const ValuesFolder *folder;
+    const ResourceFile *file;
+    const DimensionEntry *entry;
+    // Its place among all definitions: generated files keep the order of the app's files.
+    int order;
+    // The index of its folder's qualifiers without the smallest width, and that width (0 for none).
+    int set;
+    int smallestWidth;
+};
+
+// Every definition of a name, and the qualifiers of their folders.
+struct Definitions {
+    std::vector<Definition> definitions;
+    std::vector<Qualifiers> folders;
+};
+
+struct HeldEntry {
+    const Definition *definition;
+    QString value;
+};
+
+// A file to generate: values-<qualifiers>/name.
+struct Target {
+    QString folder;
+    QString name;
+    // The same file at every width: the folder without its smallest width, and the name.
+    QString family;
+    int width;
+    std::vector<HeldEntry> entries;
+    QStringList sources;
+};
+
+// The set of qualifiers whose generated folders a folder's definitions go
+// to: its qualifiers without the smallest width. Every generated folder has
+// one, which gives it platform version 13 to Android's compiler, so a
+// version up to that adds nothing: values-v13 and values make one set.
+Qualifiers setOf(const Qualifiers &folder);
+
+// The device that stands for a set of qualifiers at a smallest width: it has
+// those qualifiers and no others, a width and height of at least its
+// smallest width, and the version its folders are compiled for.
+Qualifiers deviceOf(const Qualifiers &qualifiers, int width);
+
+// Whether set a comes before set b in Android's order of qualifiers: kind by
+// kind in the order of precedence, a set without a qualifier of a kind first.
+bool inAndroidsOrder(const Qualifiers &a, const Qualifiers &b);
+
+// The folder name that Android's compiler reads as the configuration it
+// compiles, the same for every way of writing it.
+QString compiledFolderName(const QString &folder);
+
+// Android's choice per device and width, for every definition of a res tree:
+// which value each generated folder holds, and what the preview shows.
+class ResPlanner {
+public:
+    ResPlanner(const ResourceTree &tree, const ResourceTree &output, const GenerationSettings &settings);
+
+    const QStringList &unmatchedExclusions() const { return unmatchedExclusions_; }
+    const QStringList &keptBeside() const { return keptBeside_; }
+
+    // For every dimension and set of qualifiers of its definitions, the value
+    // the device standing for the set gets at each width, and where it comes from.
+    std::vector<PreviewRow> preview(const QList<int> &widths, const QSet<QString> &changedEntries, const QString &res) const;
+
+    // Every file to generate at the widths of the list, with what it holds.
+    std::map<QString, Target> targets() const;
+
+    // The file that holds a definition's value at a width, for the set it
+    // is chosen for: made on first use.
+    Target &targetOf(const Definition &definition, int width, std::map<QString, Target> &targets) const;
+
+    // What a device of a generated folder gets from this tree after the run:
+    // the definition it takes and its value there; nothing where none fits.
+    std::optional<HeldEntry> heldAt(const QString &name, const Qualifiers &generatedFolder) const;
+
+private:
+    // Excluded by the settings, or marked in any file: the name is left out of
+    // every generated file, so the app's own values apply at every width.
+    bool excluded(const QString &name) const { return excludedNames_.contains(name); }
+
+    void collectExclusions();
+    void collectDefinitions();
+
+    struct Chosen {
+        const QString *name;
+        int set;
+        const Definition *definition;
+    };
+
+    // For every name and every set of its definitions, the definition that
+    // the device standing for the set at width takes, if any.
+    std::vector<Chosen> chosenAt(const std::map<QString, Definitions> &all, int width) const;
+
+    // Only a folder of the device's own set has its say for it; so only the
+    // sets of a name's definitions can hold it.
+    std::vector<const Definition *> winnersAt(int width) const;
+
+    ValueOrigin originOf(const Definition &definition, bool isExcluded) const;
+
+    void addLevel(int width, const std::vector<const Definition *> &winners, std::map<QString, Target> &targets) const;
+
+    QString valueAt(const Definition &definition, int width) const;
+
+    // The generated folder of a set at a width: where the app has a folder
+    // of that configuration already, written in another way
+    // (values-sw600dp-v13, values-EN-sw600dp), that very folder, since
+    // Android's compiler takes both for one.
+    QString folderFor(const Qualifiers &set, int width) const;
+
+    // A generated file never takes the name of a hand-written one beside it,
+    // unless overwrite replaces that: and even then not of one that holds
+    // other resources, which would be lost.
+    QString targetName(const QString &folder, const QString &name) const;
+
+    const ResourceTree &tree_;
+    const ResourceTree &output_;
+    const GenerationSettings &settings_;
+    QSet<QString> excludedNames_;
+    QStringList unmatchedExclusions_;
+    // The output tree's folders by the configuration they compile to.
+    QHash<QString, QString> outputFolderOf_;
+    mutable QStringList keptBeside_;
+    std::map<QString, Definitions> definitions_;
+    std::map<QString, Definitions> excludedDefinitions_;
+    std::vector<Qualifiers> sets_;
+    QList<int> levels_;
+    std::vector<int> breakpoints_;
+};
