@@ -64,7 +64,7 @@ bool asciiCompatible(const QByteArray &content)
     return !start.contains('\0') && !start.startsWith("\xFE\xFF") && !start.startsWith("\xFF\xFE") && !start.startsWith("\x4C\x6F\xA7\x94");
 }
 
-bool holdsOtherResources(const xml::Document &document)
+bool holdsAnotherResource(const xml::Document &document)
 {
     for (const xml::Node &child : document.documentElement().childNodes()) {
         if (child.isElement() && !isDimensionEntry(child))
@@ -77,23 +77,10 @@ bool holdsOtherResources(const xml::Document &document)
 // folder is read whatever it says.
 ResourceFile fileAt(const QString &path, const QString &shown, bool inSmallestWidthFolder, bool keepSp)
 {
-    ResourceFile file{QFileInfo(path).fileName(), path, shown, false, {}, {}, {}};
     const std::optional<QByteArray> content = existingContent(path, shown);
     if (!content)
         throw Failure(QStringLiteral("Cannot read \"%1\": it was removed while it was read").arg(shown));
-    file.generated = inSmallestWidthFolder && isGeneratedFile(*content);
-    if (file.generated) {
-        file.generatedBytes = *content;
-        return file;
-    }
-    // A file in an ASCII-based encoding without the word holds no dimension,
-    // and need not be parsed, unless it may stand in the way of a generated one.
-    if (inSmallestWidthFolder || content->contains("dimen") || !asciiCompatible(*content)) {
-        file.document = loaded(*content, shown);
-        file.entries = entriesOf(*file.document, shown, keepSp);
-        file.holdsOtherResources = holdsOtherResources(*file.document);
-    }
-    return file;
+    return ResourceFile::of(path, shown, *content, inSmallestWidthFolder, keepSp);
 }
 
 // The names in folder, sorted; throws Failure when it cannot be listed
@@ -121,6 +108,24 @@ std::vector<FolderEntry> entriesIn(const QString &folder, const QString &shown)
 }
 
 } // namespace
+
+ResourceFile ResourceFile::of(const QString &path, const QString &shown, const QByteArray &content, bool inSmallestWidthFolder, bool keepSp)
+{
+    ResourceFile file{QFileInfo(path).fileName(), path, shown, false, {}, {}, {}};
+    file.generated = inSmallestWidthFolder && isGeneratedFile(content);
+    if (file.generated) {
+        file.generatedBytes = content;
+        return file;
+    }
+    // A file in an ASCII-based encoding without the word holds no dimension,
+    // and need not be parsed, unless it may stand in the way of a generated one.
+    if (inSmallestWidthFolder || content.contains("dimen") || !asciiCompatible(content)) {
+        file.document = loaded(content, shown);
+        file.entries = entriesOf(*file.document, shown, keepSp);
+        file.holdsOtherResources = holdsAnotherResource(*file.document);
+    }
+    return file;
+}
 
 ResourceTree ResourceTree::read(const QString &res, const QString &shownFrom, bool keepSp)
 {

@@ -46,6 +46,11 @@ struct ResourceFile {
     // string, a bool): never replaced, since that resource would be lost.
     // Known for files of smallest-width folders.
     bool holdsOtherResources = false;
+
+    // The file at path as its content gives it: generated (in a
+    // smallest-width folder, with the marker) or read, its dimensions parsed.
+    // Throws Failure as ResourceTree::read() does.
+    static ResourceFile of(const QString &path, const QString &shown, const QByteArray &content, bool inSmallestWidthFolder, bool keepSp);
 };
 
 struct ValuesFolder {
