@@ -12,5 +12,6 @@
 // has 26.66dp, want 26.67dp"), at most `most` of them and how many more.
 QStringList differencesBetween(const QByteArray &now, const QByteArray &wanted, int most);
 
-// name -> value of the entries of a generated file.
-std::map<QString, QString> generatedEntriesOf(const QByteArray &bytes);
+// name -> value of the entries of a generated file, read as XML; none
+// where it does not parse.
+std::map<QString, QString> entryValuesOf(const QByteArray &bytes);

@@ -68,8 +68,11 @@ std::optional<GeneratedMarker> generatedMarkerOf(const QByteArray &bytes)
                 return std::nullopt;
             const QByteArrayView text = QByteArrayView(bytes).sliced(at + 4, end - at - 4);
             if (text.startsWith(markerStart)) {
+                // What generatedComment() wrote, read back.
+                static const QRegularExpression options(QStringLiteral("for smallest width [0-9]+dp \\(([^)]*)\\)"));
                 static const QRegularExpression digest(QStringLiteral(" Entries digest ([0-9a-f]{16})\\. "));
-                return GeneratedMarker{digest.match(QString::fromUtf8(text)).captured(1)};
+                const QString comment = QString::fromUtf8(text);
+                return GeneratedMarker{options.match(comment).captured(1), digest.match(comment).captured(1)};
             }
             at = end + 3;
         } else if (rest.startsWith("<!DOCTYPE")) {

@@ -27,6 +27,8 @@ QString entriesDigest(const std::vector<GeneratedEntry> &entries);
 QString generatedComment(const QStringList &sourcesInRes, int width, const ScalingSettings &settings, const QString &digest);
 
 struct GeneratedMarker {
+    // The options the file was made with: "base width 360dp, 2 decimals, sp scaled".
+    QString options;
     // The digest of the entries the run wrote; empty in files made before
     // digests were recorded.
     QString digest;

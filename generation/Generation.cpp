@@ -317,7 +317,7 @@ void addChangedEntries(const Target &target, const GeneratedFile &file, const Re
         return;
     std::map<QString, QString> now;
     if (file.state == GeneratedFile::State::different)
-        now = generatedEntriesOf(known != nullptr && known->generated ? known->generatedBytes : existingContent(file.realPath, file.path).value_or(QByteArray()));
+        now = entryValuesOf(known != nullptr && known->generated ? known->generatedBytes : existingContent(file.realPath, file.path).value_or(QByteArray()));
     for (const HeldEntry &held : target.entries) {
         const auto found = now.find(held.definition->entry->name);
         if (found == now.end() || found->second != held.value)
