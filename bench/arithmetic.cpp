@@ -3,9 +3,9 @@
 // the x87's own long double, where there is one, both for the arithmetic
 // alone and for the whole value rule (texts in and out). Both give the same
 // bits.
-#include "DimensionValue.h"
-#include "HardwareNumberRule.h"
-#include "NumberText.h"
+#include "conversion/DimensionValue.h"
+#include "conversion/NumberText.h"
+#include "tests/HardwareNumberRule.h"
 
 #include <QString>
 #include <QStringList>

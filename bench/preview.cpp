@@ -2,7 +2,7 @@
 // default width, as the window's worker makes it. Prints the median
 // milliseconds of RUNS plans, and the rows and cells.
 // Usage: bench_preview RES [RUNS]
-#include "Generation.h"
+#include "generation/Generation.h"
 
 #include <QElapsedTimer>
 

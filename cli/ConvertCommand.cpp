@@ -1,9 +1,9 @@
-#include "Commands.h"
-#include "Conversion.h"
-#include "DecimalSeparator.h"
-#include "Failure.h"
-#include "Terminal.h"
-#include "Trim.h"
+#include "base/Failure.h"
+#include "cli/Commands.h"
+#include "cli/Terminal.h"
+#include "conversion/Conversion.h"
+#include "conversion/DecimalSeparator.h"
+#include "conversion/Trim.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

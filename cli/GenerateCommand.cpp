@@ -1,10 +1,10 @@
-#include "AppFolders.h"
-#include "Commands.h"
-#include "Failure.h"
-#include "Generation.h"
-#include "ProjectSettings.h"
-#include "ShellWords.h"
-#include "Terminal.h"
+#include "base/Failure.h"
+#include "cli/Commands.h"
+#include "cli/Terminal.h"
+#include "generation/Generation.h"
+#include "project/AppFolders.h"
+#include "project/ProjectSettings.h"
+#include "project/ShellWords.h"
 
 #include <QDir>
 

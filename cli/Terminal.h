@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ShellWords.h"
+#include "project/ShellWords.h"
 
 #include <QCommandLineParser>
 #include <QString>

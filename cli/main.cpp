@@ -1,6 +1,6 @@
-#include "Commands.h"
-#include "Failure.h"
-#include "Terminal.h"
+#include "base/Failure.h"
+#include "cli/Commands.h"
+#include "cli/Terminal.h"
 
 #include <QCoreApplication>
 #include <QStringDecoder>

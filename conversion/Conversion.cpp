@@ -1,7 +1,7 @@
-#include "Conversion.h"
+#include "conversion/Conversion.h"
 
-#include "DimensionValue.h"
-#include "Trim.h"
+#include "conversion/DimensionValue.h"
+#include "conversion/Trim.h"
 
 namespace {
 

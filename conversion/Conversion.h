@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Failure.h"
-#include "XmlDocument.h"
+#include "base/Failure.h"
+#include "xml/XmlDocument.h"
 
 #include <QChar>
 #include <QString>

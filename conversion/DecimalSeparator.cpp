@@ -1,4 +1,4 @@
-#include "DecimalSeparator.h"
+#include "conversion/DecimalSeparator.h"
 
 QChar decimalSeparatorOf(const QLocale &locale)
 {

@@ -1,8 +1,8 @@
-#include "DimensionValue.h"
+#include "conversion/DimensionValue.h"
 
-#include "Extended.h"
-#include "Failure.h"
-#include "NumberText.h"
+#include "base/Failure.h"
+#include "conversion/Extended.h"
+#include "conversion/NumberText.h"
 
 #include <algorithm>
 #include <cstdint>

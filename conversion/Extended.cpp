@@ -1,6 +1,6 @@
-#include "Extended.h"
+#include "conversion/Extended.h"
 
-#include "WideInteger.h"
+#include "conversion/WideInteger.h"
 
 #include <bit>
 

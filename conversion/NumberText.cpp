@@ -1,6 +1,6 @@
-#include "NumberText.h"
+#include "conversion/NumberText.h"
 
-#include "PowersOfTen.h"
+#include "conversion/PowersOfTen.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Extended.h"
+#include "conversion/Extended.h"
 
 #include <QChar>
 #include <QStringView>

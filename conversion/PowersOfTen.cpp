@@ -1,6 +1,6 @@
 // Written by scripts/powers-of-ten: the nearest extended values of powers of ten,
 // as bit patterns, so that no compiler or platform rounds them.
-#include "PowersOfTen.h"
+#include "conversion/PowersOfTen.h"
 
 namespace powers_of_ten {
 

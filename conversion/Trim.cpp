@@ -1,4 +1,4 @@
-#include "Trim.h"
+#include "conversion/Trim.h"
 
 namespace {
 bool isControlOrSpace(QChar c) { return c.unicode() <= 0x20; }

@@ -1,4 +1,4 @@
-#include "WideInteger.h"
+#include "conversion/WideInteger.h"
 
 #if defined(__SIZEOF_INT128__)
 #define DIMENSCALE_HAS_INT128 1

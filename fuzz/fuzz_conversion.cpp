@@ -1,7 +1,7 @@
 // The whole conversion of a file. Invariants: on success the output loads
 // again and holds the same children as the input; on failure no output exists.
-#include "Conversion.h"
-#include "Failure.h"
+#include "base/Failure.h"
+#include "conversion/Conversion.h"
 
 #include <QDir>
 #include <QFile>

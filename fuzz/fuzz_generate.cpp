@@ -2,11 +2,11 @@
 // on success every file loads again and holds, in order, the scaled values
 // of the base (the first of each name) scaled by the model (GMP's
 // rationals); on failure nothing is written.
-#include "DimensionForms.h"
-#include "Failure.h"
-#include "Generation.h"
-#include "ScalingModel.h"
-#include "XmlDocument.h"
+#include "base/Failure.h"
+#include "generation/DimensionForms.h"
+#include "generation/Generation.h"
+#include "tests/ScalingModel.h"
+#include "xml/XmlDocument.h"
 
 #include <QDir>
 #include <QFile>

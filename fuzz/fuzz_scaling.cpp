@@ -3,8 +3,8 @@
 // result is the model's (GMP's rationals); never "-0"; a number is unchanged
 // when the widths are equal and the decimals hold all of its digits; the
 // result never falls as the width grows (never rises, for a negative number).
-#include "ExactScaling.h"
-#include "ScalingModel.h"
+#include "generation/ExactScaling.h"
+#include "tests/ScalingModel.h"
 
 #include <QRegularExpression>
 #include <QString>

@@ -1,8 +1,8 @@
 // The value rule on any value and factor (the input split at its first line
 // feed). Invariant: a result is an integer followed by "dp"; anything else
 // is a Failure.
-#include "DimensionValue.h"
-#include "Failure.h"
+#include "base/Failure.h"
+#include "conversion/DimensionValue.h"
 
 #include <QRegularExpression>
 #include <QString>

@@ -1,13 +1,13 @@
-#include "GenerateWindow.h"
+#include "generate-window/GenerateWindow.h"
 
-#include "AppFolders.h"
-#include "Application.h"
-#include "Dialogs.h"
-#include "ExistingFile.h"
-#include "FileSave.h"
-#include "SettingsEditing.h"
-#include "ShellWords.h"
-#include "WidthGroups.h"
+#include "generate-window/WidthGroups.h"
+#include "generation/ExistingFile.h"
+#include "gui/Application.h"
+#include "gui/Dialogs.h"
+#include "project/AppFolders.h"
+#include "project/SettingsEditing.h"
+#include "project/ShellWords.h"
+#include "xml/FileSave.h"
 #include "ui_GenerateWindow.h"
 
 #include <QCheckBox>

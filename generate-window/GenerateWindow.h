@@ -1,8 +1,8 @@
 #pragma once
 
-#include "GenerationRunner.h"
-#include "PreviewModel.h"
-#include "ProjectSettings.h"
+#include "generate-window/GenerationRunner.h"
+#include "generate-window/PreviewModel.h"
+#include "project/ProjectSettings.h"
 
 #include <QTimer>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "GenerationRunner.h"
+#include "generate-window/GenerationRunner.h"
 
-#include "Failure.h"
+#include "base/Failure.h"
 
 #include <QDir>
 

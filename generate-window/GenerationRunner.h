@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Generation.h"
+#include "generation/Generation.h"
 
 #include <QObject>
 #include <QThread>

@@ -1,4 +1,4 @@
-#include "PreviewModel.h"
+#include "generate-window/PreviewModel.h"
 
 #include <QBrush>
 #include <QColor>

@@ -1,4 +1,4 @@
-#include "Translation.h"
+#include "generate-window/Translation.h"
 
 #include <QCoreApplication>
 

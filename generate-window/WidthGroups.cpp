@@ -1,4 +1,4 @@
-#include "WidthGroups.h"
+#include "generate-window/WidthGroups.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
-#include "Application.h"
-#include "GenerateWindow.h"
-#include "StartUpMessages.h"
-#include "Translation.h"
+#include "generate-window/GenerateWindow.h"
+#include "generate-window/Translation.h"
+#include "gui/Application.h"
+#include "gui/StartUpMessages.h"
 
 #include <QIcon>
 #include <QLibraryInfo>

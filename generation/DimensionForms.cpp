@@ -1,6 +1,6 @@
-#include "DimensionForms.h"
+#include "generation/DimensionForms.h"
 
-#include "Failure.h"
+#include "base/Failure.h"
 
 #include <QStringView>
 

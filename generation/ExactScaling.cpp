@@ -1,4 +1,4 @@
-#include "ExactScaling.h"
+#include "generation/ExactScaling.h"
 
 #include <QByteArray>
 

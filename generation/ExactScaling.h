@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GenerationSettings.h"
+#include "generation/GenerationSettings.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,6 +1,6 @@
-#include "ExistingFile.h"
+#include "generation/ExistingFile.h"
 
-#include "Failure.h"
+#include "base/Failure.h"
 
 #include <QDir>
 #include <QFile>

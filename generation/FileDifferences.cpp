@@ -1,7 +1,7 @@
-#include "FileDifferences.h"
+#include "generation/FileDifferences.h"
 
-#include "GeneratedMarker.h"
-#include "ResourceTree.h"
+#include "generation/GeneratedMarker.h"
+#include "generation/ResourceTree.h"
 
 #include <map>
 

@@ -1,4 +1,4 @@
-#include "GeneratedMarker.h"
+#include "generation/GeneratedMarker.h"
 
 #include <QCryptographicHash>
 #include <QRegularExpression>

@@ -1,13 +1,13 @@
-#include "Generation.h"
+#include "generation/Generation.h"
 
-#include "ExistingFile.h"
-#include "Failure.h"
-#include "FileDifferences.h"
-#include "FileSave.h"
-#include "GeneratedMarker.h"
-#include "Qualifiers.h"
-#include "ResPlanner.h"
-#include "ResourceTree.h"
+#include "base/Failure.h"
+#include "generation/ExistingFile.h"
+#include "generation/FileDifferences.h"
+#include "generation/GeneratedMarker.h"
+#include "generation/Qualifiers.h"
+#include "generation/ResPlanner.h"
+#include "generation/ResourceTree.h"
+#include "xml/FileSave.h"
 
 #include <QDir>
 #include <QFileInfo>

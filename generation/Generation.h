@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Failure.h"
-#include "GenerationSettings.h"
+#include "base/Failure.h"
+#include "generation/GenerationSettings.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "Qualifiers.h"
+#include "generation/Qualifiers.h"
 
-#include "Failure.h"
+#include "base/Failure.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -1,8 +1,8 @@
-#include "ResPlanner.h"
+#include "generation/ResPlanner.h"
 
-#include "ExactScaling.h"
-#include "Failure.h"
-#include "Resolution.h"
+#include "base/Failure.h"
+#include "generation/ExactScaling.h"
+#include "generation/Resolution.h"
 
 #include <QRegularExpression>
 

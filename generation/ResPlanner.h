@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Generation.h"
-#include "Qualifiers.h"
-#include "ResourceTree.h"
+#include "generation/Generation.h"
+#include "generation/Qualifiers.h"
+#include "generation/ResourceTree.h"
 
 #include <QHash>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "Resolution.h"
+#include "generation/Resolution.h"
 
 #include <algorithm>
 

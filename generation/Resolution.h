@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Qualifiers.h"
+#include "generation/Qualifiers.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
-#include "ResourceTree.h"
+#include "generation/ResourceTree.h"
 
-#include "ExistingFile.h"
-#include "Failure.h"
-#include "GeneratedMarker.h"
+#include "base/Failure.h"
+#include "generation/ExistingFile.h"
+#include "generation/GeneratedMarker.h"
 
 #include <QDir>
 

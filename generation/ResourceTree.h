@@ -1,9 +1,9 @@
 #pragma once
 
-#include "DimensionForms.h"
-#include "GeneratedMarker.h"
-#include "Qualifiers.h"
-#include "XmlDocument.h"
+#include "generation/DimensionForms.h"
+#include "generation/GeneratedMarker.h"
+#include "generation/Qualifiers.h"
+#include "xml/XmlDocument.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "AppFolders.h"
+#include "project/AppFolders.h"
 
-#include "Failure.h"
+#include "base/Failure.h"
 
 #include <QDir>
 #include <QFileInfo>

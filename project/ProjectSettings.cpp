@@ -1,8 +1,8 @@
-#include "ProjectSettings.h"
+#include "project/ProjectSettings.h"
 
-#include "ExistingFile.h"
-#include "Failure.h"
-#include "Generation.h"
+#include "base/Failure.h"
+#include "generation/ExistingFile.h"
+#include "generation/Generation.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "SettingsEditing.h"
+#include "project/SettingsEditing.h"
 
-#include "Failure.h"
-#include "GenerationSettings.h"
+#include "base/Failure.h"
+#include "generation/GenerationSettings.h"
 
 #include <toml++/toml.h>
 

@@ -1,4 +1,4 @@
-#include "ShellWords.h"
+#include "project/ShellWords.h"
 
 #include <QDir>
 #include <QRegularExpression>

@@ -2,13 +2,13 @@
 // aapt, and aapt2 compile and link) accept each, and every device gets the value it got before the run,
 // scaled from the width its file was written for to the widest generated or
 // hand-written width it reaches.
-#include "CliProcess.h"
-#include "Failure.h"
-#include "Generation.h"
-#include "Qualifiers.h"
-#include "Resolution.h"
-#include "ScalingModel.h"
-#include "TestFiles.h"
+#include "base/Failure.h"
+#include "generation/Generation.h"
+#include "generation/Qualifiers.h"
+#include "generation/Resolution.h"
+#include "tests/CliProcess.h"
+#include "tests/ScalingModel.h"
+#include "tests/TestFiles.h"
 
 #include <gtest/gtest.h>
 

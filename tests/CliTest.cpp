@@ -1,5 +1,5 @@
-#include "CliProcess.h"
-#include "TestFiles.h"
+#include "tests/CliProcess.h"
+#include "tests/TestFiles.h"
 
 #include <gtest/gtest.h>
 

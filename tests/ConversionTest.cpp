@@ -1,6 +1,6 @@
-#include "Conversion.h"
-#include "Failure.h"
-#include "TestFiles.h"
+#include "base/Failure.h"
+#include "conversion/Conversion.h"
+#include "tests/TestFiles.h"
 
 #include <gtest/gtest.h>
 

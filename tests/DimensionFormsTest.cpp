@@ -1,6 +1,6 @@
-#include "DimensionForms.h"
-#include "Failure.h"
-#include "TestFiles.h"
+#include "base/Failure.h"
+#include "generation/DimensionForms.h"
+#include "tests/TestFiles.h"
 
 #include <gtest/gtest.h>
 

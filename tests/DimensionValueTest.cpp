@@ -1,5 +1,5 @@
-#include "DimensionValue.h"
-#include "Failure.h"
+#include "base/Failure.h"
+#include "conversion/DimensionValue.h"
 
 #include <gtest/gtest.h>
 

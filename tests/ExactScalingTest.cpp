@@ -1,5 +1,5 @@
-#include "ExactScaling.h"
-#include "TestFiles.h"
+#include "generation/ExactScaling.h"
+#include "tests/TestFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "DimensionValue.h"
-#include "Extended.h"
-#include "Failure.h"
-#include "HardwareNumberRule.h"
-#include "NumberText.h"
-#include "WideInteger.h"
+#include "base/Failure.h"
+#include "conversion/DimensionValue.h"
+#include "conversion/Extended.h"
+#include "conversion/NumberText.h"
+#include "conversion/WideInteger.h"
+#include "tests/HardwareNumberRule.h"
 
 #include <gtest/gtest.h>
 

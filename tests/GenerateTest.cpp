@@ -1,8 +1,8 @@
-#include "CliProcess.h"
-#include "Failure.h"
-#include "Generation.h"
-#include "TestFiles.h"
-#include "XmlDocument.h"
+#include "base/Failure.h"
+#include "generation/Generation.h"
+#include "tests/CliProcess.h"
+#include "tests/TestFiles.h"
+#include "xml/XmlDocument.h"
 
 #include <gtest/gtest.h>
 

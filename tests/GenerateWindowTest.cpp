@@ -1,11 +1,11 @@
 // The generate window driven as a person would: open an app, choose, preview,
 // check, generate and save the settings. Dialogs are answered through the seam.
-#include "Application.h"
-#include "Dialogs.h"
-#include "GenerateWindow.h"
-#include "ShellWords.h"
-#include "Translation.h"
-#include "WidthGroups.h"
+#include "generate-window/GenerateWindow.h"
+#include "generate-window/Translation.h"
+#include "generate-window/WidthGroups.h"
+#include "gui/Application.h"
+#include "gui/Dialogs.h"
+#include "project/ShellWords.h"
 
 #include <QCheckBox>
 #include <QLabel>

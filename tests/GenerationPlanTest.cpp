@@ -1,8 +1,8 @@
 // What a plan decides, in-process: values beyond Android's range, files no
 // run makes any more, and the bases read beside a file given.
-#include "Failure.h"
-#include "Generation.h"
-#include "TestFiles.h"
+#include "base/Failure.h"
+#include "generation/Generation.h"
+#include "tests/TestFiles.h"
 
 #include <gtest/gtest.h>
 

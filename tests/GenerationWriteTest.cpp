@@ -2,12 +2,12 @@
 // a full file system or by a file-size limit, at sizes around the end of a
 // file: each file is then its old self or whole and new, and the message
 // names exactly the files that were replaced.
-#include "Failure.h"
+#include "base/Failure.h"
 #ifndef _WIN32
-#include "FileLimits.h"
+#include "tests/FileLimits.h"
 #endif
-#include "Generation.h"
-#include "TestFiles.h"
+#include "generation/Generation.h"
+#include "tests/TestFiles.h"
 
 #include <gtest/gtest.h>
 

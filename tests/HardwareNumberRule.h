@@ -7,7 +7,7 @@
 
 #if LDBL_MANT_DIG == 64
 
-#include "Extended.h"
+#include "conversion/Extended.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,11 +1,11 @@
 // Every allocation of libxml2 is made to fail in turn, from the first on, as
 // when memory runs out: a conversion then either succeeds with the right
 // output or fails cleanly, leaving the target as it was.
-#include "Conversion.h"
-#include "Failure.h"
-#include "Generation.h"
-#include "TestFiles.h"
-#include "XmlMemory.h"
+#include "base/Failure.h"
+#include "conversion/Conversion.h"
+#include "generation/Generation.h"
+#include "tests/TestFiles.h"
+#include "xml/XmlMemory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "HardwareNumberRule.h"
-#include "NumberText.h"
-#include "PowersOfTen.h"
+#include "conversion/NumberText.h"
+#include "conversion/PowersOfTen.h"
+#include "tests/HardwareNumberRule.h"
 
 #include <gtest/gtest.h>
 

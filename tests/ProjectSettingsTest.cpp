@@ -1,6 +1,6 @@
-#include "Failure.h"
-#include "ProjectSettings.h"
-#include "TestFiles.h"
+#include "base/Failure.h"
+#include "project/ProjectSettings.h"
+#include "tests/TestFiles.h"
 
 #include <gtest/gtest.h>
 

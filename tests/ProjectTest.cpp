@@ -3,14 +3,14 @@
 // compiler is the judge of the overlays: aapt merges each variant's res
 // folders, and every device of the grid must get the value it got before,
 // scaled.
-#include "AppFolders.h"
-#include "CliProcess.h"
-#include "Failure.h"
-#include "ProjectSettings.h"
-#include "ShellWords.h"
-#include "Qualifiers.h"
-#include "Resolution.h"
-#include "TestFiles.h"
+#include "base/Failure.h"
+#include "generation/Qualifiers.h"
+#include "generation/Resolution.h"
+#include "project/AppFolders.h"
+#include "project/ProjectSettings.h"
+#include "project/ShellWords.h"
+#include "tests/CliProcess.h"
+#include "tests/TestFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "Failure.h"
-#include "Qualifiers.h"
-#include "Resolution.h"
-#include "TestFiles.h"
+#include "base/Failure.h"
+#include "generation/Qualifiers.h"
+#include "generation/Resolution.h"
+#include "tests/TestFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Android's choice per device and width, planned on res trees built in
 // memory: no file is read or written.
-#include "Failure.h"
-#include "ResPlanner.h"
+#include "base/Failure.h"
+#include "generation/ResPlanner.h"
 
 #include <gtest/gtest.h>
 

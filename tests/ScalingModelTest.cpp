@@ -1,9 +1,9 @@
 // The exact scaling against the model on GMP's rationals, on a million
 // random cases a run, most of them at or next to a tie after scaling. A new
 // seed each run covers new ground; a failure names it.
-#include "ExactScaling.h"
-#include "ScalingModel.h"
-#include "TestFiles.h"
+#include "generation/ExactScaling.h"
+#include "tests/ScalingModel.h"
+#include "tests/TestFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "Failure.h"
-#include "GenerationSettings.h"
-#include "SettingsEditing.h"
-#include "TestFiles.h"
+#include "base/Failure.h"
+#include "generation/GenerationSettings.h"
+#include "project/SettingsEditing.h"
+#include "tests/TestFiles.h"
 
 #include <gtest/gtest.h>
 

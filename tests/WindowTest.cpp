@@ -1,6 +1,6 @@
-#include "Application.h"
-#include "Dialogs.h"
-#include "Unit1.h"
+#include "gui/Application.h"
+#include "gui/Dialogs.h"
+#include "window/Unit1.h"
 
 #include <QFileDialog>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
-#include "Failure.h"
+#include "base/Failure.h"
 #ifndef _WIN32
-#include "FileLimits.h"
+#include "tests/FileLimits.h"
 #endif
-#include "TestFiles.h"
-#include "XmlDocument.h"
+#include "tests/TestFiles.h"
+#include "xml/XmlDocument.h"
 
 #include <gtest/gtest.h>
 

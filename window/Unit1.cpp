@@ -1,8 +1,8 @@
-#include "Unit1.h"
+#include "window/Unit1.h"
 
-#include "Application.h"
-#include "Conversion.h"
-#include "DecimalSeparator.h"
+#include "conversion/Conversion.h"
+#include "conversion/DecimalSeparator.h"
+#include "gui/Application.h"
 #include "ui_Unit1.h"
 
 #include <QEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FileDialog.h"
+#include "gui/FileDialog.h"
 
 #include <QChar>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "Application.h"
-#include "StartUpMessages.h"
-#include "Unit1.h"
+#include "gui/Application.h"
+#include "gui/StartUpMessages.h"
+#include "window/Unit1.h"
 
 #include <QIcon>
 

@@ -1,6 +1,6 @@
-#include "FileSave.h"
+#include "xml/FileSave.h"
 
-#include "XmlErrors.h"
+#include "xml/XmlErrors.h"
 
 #include <QFile>
 #include <QFileInfo>

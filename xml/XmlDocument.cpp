@@ -1,9 +1,9 @@
-#include "XmlDocument.h"
+#include "xml/XmlDocument.h"
 
-#include "FileSave.h"
-#include "XmlErrors.h"
-#include "XmlMemory.h"
-#include "XmlTreeBuilder.h"
+#include "xml/FileSave.h"
+#include "xml/XmlErrors.h"
+#include "xml/XmlMemory.h"
+#include "xml/XmlTreeBuilder.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "XmlErrors.h"
+#include "xml/XmlErrors.h"
 
-#include "XmlSourceLine.h"
+#include "xml/XmlSourceLine.h"
 
 #include <libxml/globals.h>
 #include <libxml/parser.h>

@@ -1,4 +1,4 @@
-#include "XmlMemory.h"
+#include "xml/XmlMemory.h"
 
 #include <libxml/parser.h>
 #include <libxml/xmlmemory.h>

@@ -1,7 +1,7 @@
-#include "XmlNode.h"
+#include "xml/XmlNode.h"
 
-#include "Failure.h"
-#include "XmlMemory.h"
+#include "base/Failure.h"
+#include "xml/XmlMemory.h"
 
 #include <QStringEncoder>
 #include <QVarLengthArray>

@@ -1,4 +1,4 @@
-#include "XmlSourceLine.h"
+#include "xml/XmlSourceLine.h"
 
 #include <QFile>
 

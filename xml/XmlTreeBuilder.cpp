@@ -1,4 +1,4 @@
-#include "XmlTreeBuilder.h"
+#include "xml/XmlTreeBuilder.h"
 
 #include <libxml/SAX2.h>
 #include <libxml/parser.h>

@@ -1,4 +1,4 @@
-#include "StartUpMessages.h"
+#include "gui/StartUpMessages.h"
 
 #include <QList>
 #include <QString>

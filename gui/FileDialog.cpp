@@ -1,6 +1,6 @@
-#include "FileDialog.h"
+#include "gui/FileDialog.h"
 
-#include "Dialogs.h"
+#include "gui/Dialogs.h"
 
 #include <QFileDialog>
 

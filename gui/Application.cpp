@@ -1,6 +1,6 @@
-#include "Application.h"
+#include "gui/Application.h"
 
-#include "Dialogs.h"
+#include "gui/Dialogs.h"
 
 #include <QFileInfo>
 #include <QMessageBox>
