@@ -48,10 +48,10 @@ QList<int> widthsIn(const QString &text)
 {
     QList<int> widths;
     for (const QString &part : text.split(u',')) {
-        const int width = numberIn(part, 1, largestWidth, QStringLiteral("a width"));
-        if (widths.contains(width))
-            throw UsageError(QStringLiteral("the width %1 is in the list twice").arg(width));
-        widths << width;
+        bool ok = false;
+        const qint64 width = part.trimmed().toLongLong(&ok);
+        if (const std::optional<QString> problem = addWidth(widths, ok ? std::optional(width) : std::nullopt, part))
+            throw UsageError(*problem);
     }
     return widths;
 }

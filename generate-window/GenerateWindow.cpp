@@ -112,7 +112,9 @@ GenerateWindow::GenerateWindow(QWidget *parent) : QWidget(parent), ui(std::make_
     });
 
     // Empty until a width is typed: 0 is no width.
+    ui->spnOwnWidth->setRange(0, largestWidth);
     ui->spnOwnWidth->setSpecialValueText(QStringLiteral(" "));
+    ui->spnBaseWidth->setRange(1, largestWidth);
     ui->btnRecent->setMenu(new QMenu(ui->btnRecent));
     showRecentFolders();
     if (!restoreGeometry(windowSettings().value(QStringLiteral("window/geometry")).toByteArray()))

@@ -375,11 +375,6 @@ void checkExclusions(const QStringList &exclusions)
     }
 }
 
-QList<int> defaultSmallestWidths()
-{
-    return {320, 360, 384, 392, 400, 411, 432, 480, 533, 600, 640, 720, 768, 800, 840, 960, 1024, 1280};
-}
-
 GenerationPlan planGeneration(const QStringList &sources, const GenerationSettings &settings, GenerationPreview *preview)
 {
     if (preview != nullptr) {

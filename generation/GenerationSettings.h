@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 // The defaults and limits of a generation, for the command line, its help
 // and the library alike.
 constexpr int defaultBaseWidth = 360;
@@ -17,6 +19,12 @@ constexpr int largestWidth = 100000;
 // once a smaller width is), foldables and small tablets from 600, large
 // tablets, and desktop windows up to 1280.
 QList<int> defaultSmallestWidths();
+
+// The one rule for a list of widths, wherever it is written (the command
+// line, the settings file): whole numbers from 1 to largestWidth, each once.
+// Adds width (nothing: not a whole number) to widths, or returns what is wrong
+// with it, ending with ", not 'TYPED'" when the width was typed as text.
+std::optional<QString> addWidth(QList<int> &widths, std::optional<qint64> width, const QString &typed = {});
 
 // How the values are scaled.
 struct ScalingSettings {

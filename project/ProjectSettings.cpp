@@ -60,10 +60,8 @@ public:
             fail(node, QStringLiteral("widths must be a list of whole numbers, as [360, 600]"));
         QList<int> widths;
         for (const toml::node &element : *array) {
-            const int width = number(element, "a width", 1, largestWidth);
-            if (widths.contains(width))
-                fail(element, QStringLiteral("the width %1 is in the list twice").arg(width));
-            widths << width;
+            if (const std::optional<QString> problem = addWidth(widths, element.value_exact<std::int64_t>()))
+                fail(element, *problem);
         }
         return widths;
     }
