@@ -1,12 +1,22 @@
 #pragma once
 
+#include "cli/Terminal.h"
+
+#include <QString>
 #include <QStringList>
 
-// The two commands of dimenscale-cli; each takes the command line (the
-// program's name first) and gives the exit status. A command line that
-// cannot be run throws UsageError, which main reports with the usage.
-int runConversion(const QStringList &commandLine);
-int runGeneration(const QStringList &commandLine);
+// Runs a command line of dimenscale-cli (the program's name first): the
+// plain conversion, or generate. Relative paths of generate are read from
+// workingFolder, which nothing changes; the plain conversion opens the names
+// as given, as the window does. Texts go to terminal, except the XML that
+// -o - writes, which is bytes on standard output. Gives the exit status; a
+// usage error is printed with the command's usage.
+int runCommandLine(QStringList commandLine, const QString &workingFolder, Terminal &terminal);
+
+// The commands themselves. A command line that cannot be run throws
+// UsageError.
+int runConversion(const QStringList &commandLine, Terminal &terminal);
+int runGeneration(const QStringList &commandLine, const QString &workingFolder, Terminal &terminal);
 
 extern const char *const conversionUsage;
 extern const char *const generationUsage;

@@ -6,7 +6,6 @@
 #include "conversion/Trim.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QLocale>
 
 #include <optional>
@@ -23,7 +22,7 @@ struct Arguments {
 };
 
 // The arguments; nothing when the help or the version was asked for, and printed.
-std::optional<Arguments> parseArguments(const QStringList &commandLine)
+std::optional<Arguments> parseArguments(const QStringList &commandLine, Terminal &terminal)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -50,11 +49,11 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine)
     if (!parser.parse(commandLine))
         throw UsageError(parser.errorText());
     if (parser.isSet(help)) {
-        showHelp(parser, conversionUsage);
+        terminal.showHelp(parser, conversionUsage);
         return std::nullopt;
     }
     if (parser.isSet(version)) {
-        printLine(QStringLiteral("%1 %2").arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion()));
+        terminal.printLine(QStringLiteral("%1 %2").arg(programName, QStringLiteral(DIMENSCALE_VERSION)));
         return std::nullopt;
     }
     if (!parser.isSet(factor))
@@ -76,9 +75,9 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine)
 
 } // namespace
 
-int runConversion(const QStringList &commandLine)
+int runConversion(const QStringList &commandLine, Terminal &terminal)
 {
-    const std::optional<Arguments> parsed = parseArguments(commandLine);
+    const std::optional<Arguments> parsed = parseArguments(commandLine, terminal);
     if (!parsed)
         return success;
     const Arguments &arguments = *parsed;
@@ -91,16 +90,16 @@ int runConversion(const QStringList &commandLine)
         const QString hint = failure.readsWithPoint()
                                  ? QStringLiteral(" (Android's files use \".\" as decimal separator: --decimal-separator . reads them)")
                                  : QString();
-        printError(QStringLiteral("%1:%2: %3: %4%5")
+        terminal.printError(QStringLiteral("%1:%2: %3: %4%5")
                        .arg(trimmedText(arguments.texts.inputFileName))
                        .arg(failure.line())
                        .arg(failure.entry(), failure.message(), hint));
         return failed;
     } catch (const ParseFailure &failure) {
-        printError(QStringList{failure.reason(), QStringLiteral("Line: %1").arg(failure.line()), failure.lineText()});
+        terminal.printError(QStringList{failure.reason(), QStringLiteral("Line: %1").arg(failure.line()), failure.lineText()});
         return failed;
     } catch (const Failure &failure) {
-        printError(failure.message());
+        terminal.printError(failure.message());
         return failed;
     }
     return success;

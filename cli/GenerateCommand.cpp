@@ -57,7 +57,7 @@ QList<int> widthsIn(const QString &text)
 }
 
 // The arguments; nothing when the help was asked for, and printed.
-std::optional<Arguments> parseArguments(const QStringList &commandLine)
+std::optional<Arguments> parseArguments(const QStringList &commandLine, const QString &workingFolder, Terminal &terminal)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
@@ -125,36 +125,40 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine)
     if (!parser.parse(commandLine))
         throw UsageError(parser.errorText());
     if (parser.isSet(help)) {
-        showHelp(parser, generationUsage);
+        terminal.showHelp(parser, generationUsage);
         return std::nullopt;
     }
 
     const QStringList given = parser.positionalArguments();
     const bool quietRun = parser.isSet(quiet);
+    const QDir here(workingFolder);
+    const auto absolute = [&](const QString &path) { return QDir::cleanPath(here.absoluteFilePath(path)); };
+    const auto shownPath = [&](const QString &path) { return here.relativeFilePath(path); };
     // The project's settings, which the options override: found from the
     // first RES given, or from here, never above the project.
     std::optional<QString> settingsFile;
     if (parser.isSet(config)) {
-        settingsFile = parser.value(config);
+        settingsFile = absolute(parser.value(config));
     } else {
-        const QString start = given.isEmpty() ? QDir::currentPath() : QFileInfo(given.front()).isDir() ? given.front() : QFileInfo(given.front()).path();
+        const QString first = given.isEmpty() ? workingFolder : absolute(given.front());
         QStringList warnings;
-        settingsFile = findSettingsFile(start, &warnings);
+        settingsFile = findSettingsFile(QFileInfo(first).isDir() ? first : QFileInfo(first).path(), &warnings, workingFolder);
         for (const QString &warning : warnings)
-            printError(QStringLiteral("warning: %1").arg(warning));
+            terminal.printError(QStringLiteral("warning: %1").arg(warning));
     }
-    const ProjectSettings project = settingsFile ? readSettings(*settingsFile) : ProjectSettings{};
+    const ProjectSettings project = settingsFile ? readSettings(*settingsFile, workingFolder) : ProjectSettings{};
     if (settingsFile && !quietRun)
-        printError(QStringLiteral("note: settings from %1").arg(QDir::toNativeSeparators(project.file)));
-    const auto shownPath = [](const QString &path) { return QDir::current().relativeFilePath(path); };
+        terminal.printError(QStringLiteral("note: settings from %1").arg(QDir::toNativeSeparators(project.file)));
 
     Arguments arguments;
+    arguments.settings.workingFolder = workingFolder;
     // A folder given stands for the res folders in it (an app, a module);
     // without any, the settings name them, or the project around this folder.
     QStringList folders;
     for (const QString &source : given) {
-        if (QFileInfo(source).isDir() || (!QFileInfo::exists(source) && !source.endsWith(u".xml"))) {
-            for (const QString &res : resFoldersGiven(source, source))
+        const QFileInfo info(absolute(source));
+        if (info.isDir() || (!info.exists() && !source.endsWith(u".xml"))) {
+            for (const QString &res : resFoldersGiven(info.filePath(), source))
                 folders << (QFileInfo(source).isRelative() ? shownPath(res) : res);
         } else {
             arguments.sources << source;
@@ -167,7 +171,7 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine)
         }
     }
     if (given.isEmpty() && !settingsFile) {
-        for (const QString &res : resFoldersIn(projectRootOf(QDir::currentPath())))
+        for (const QString &res : resFoldersIn(projectRootOf(workingFolder)))
             folders << shownPath(res);
     }
     arguments.settings.outputRes = parser.isSet(outputRes) ? parser.value(outputRes)
@@ -175,11 +179,13 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine)
     // The source sets that builds overlay on the res folders found get
     // their own files, so that their values keep winning in their builds;
     // not where the files go to another res folder, which takes one alone.
-    if (arguments.settings.outputRes.isEmpty())
-        arguments.settings.overlaidOn = overlaysOf(folders);
-    for (auto overlay = arguments.settings.overlaidOn.cbegin(); overlay != arguments.settings.overlaidOn.cend(); ++overlay) {
-        if (!folders.contains(shownPath(overlay.key())))
-            folders << shownPath(overlay.key());
+    if (arguments.settings.outputRes.isEmpty()) {
+        QStringList found;
+        for (const QString &folder : folders)
+            found << absolute(folder);
+        arguments.settings.overlaidOn = overlaysOf(found);
+        for (const QString &overlay : overlaysNotAmong(found, arguments.settings.overlaidOn))
+            folders << shownPath(overlay);
     }
     arguments.sources = folders + arguments.sources;
     if (arguments.sources.isEmpty())
@@ -204,33 +210,33 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine)
 
 QString counted(qsizetype count, const char *what) { return QStringLiteral("%1 %2%3").arg(count).arg(QString::fromLatin1(what)).arg(count == 1 ? "" : "s"); }
 
-void reportNotes(const GenerationPlan &plan, bool quiet)
+void reportNotes(const GenerationPlan &plan, bool quiet, Terminal &terminal)
 {
     for (const QString &exclusion : plan.unmatchedExclusions)
-        printError(QStringLiteral("note: exclude '%1' matches no dimension").arg(exclusion));
+        terminal.printError(QStringLiteral("note: exclude '%1' matches no dimension").arg(exclusion));
     if (quiet)
         return;
     for (const QString &tier : plan.tiers)
-        printError(QStringLiteral("note: %1 is hand-written: read as a tier, never changed").arg(QDir::toNativeSeparators(tier)));
+        terminal.printError(QStringLiteral("note: %1 is hand-written: read as a tier, never changed").arg(QDir::toNativeSeparators(tier)));
     for (const QString &kept : plan.keptBeside)
-        printError(QStringLiteral("note: %1 holds resources other than dimensions, so it is kept; its dimensions are generated beside it")
+        terminal.printError(QStringLiteral("note: %1 holds resources other than dimensions, so it is kept; its dimensions are generated beside it")
                        .arg(QDir::toNativeSeparators(kept)));
     if (!plan.alsoRead.isEmpty())
-        printError(QStringLiteral("note: also read, so that their values keep winning where they did: %1")
+        terminal.printError(QStringLiteral("note: also read, so that their values keep winning where they did: %1")
                        .arg(plan.alsoRead.join(QStringLiteral(", "))));
     for (const QString &reason : plan.skipped)
-        printError(QStringLiteral("note: %1, so it was not read").arg(reason));
+        terminal.printError(QStringLiteral("note: %1, so it was not read").arg(reason));
 }
 
 // The stale files that a run leaves, made before digests were recorded.
-qsizetype reportStaleLeft(const GenerationPlan &plan)
+qsizetype reportStaleLeft(const GenerationPlan &plan, Terminal &terminal)
 {
     qsizetype left = 0;
     for (const StaleFile &file : plan.stale) {
         if (file.removed || file.editedByHand)
             continue;
         ++left;
-        printError(QStringLiteral("stale: %1 is generated, but no longer made by this run; made before dimenscale-cli "
+        terminal.printError(QStringLiteral("stale: %1 is generated, but no longer made by this run; made before dimenscale-cli "
                                   "recorded digests, it may have been edited, so it is left: remove it with: %2")
                        .arg(QDir::toNativeSeparators(file.path), removalCommand(file.path)));
     }
@@ -255,7 +261,7 @@ Failure withOverwriteHint(const ReplacementRefused &refused)
     return Failure(refused.message() + QStringLiteral(" (--overwrite replaces them)"));
 }
 
-int check(const GenerationPlan &plan, const Arguments &arguments)
+int check(const GenerationPlan &plan, const Arguments &arguments, Terminal &terminal)
 {
     qsizetype outOfDate = 0;
     for (const GeneratedFile &file : plan.files) {
@@ -265,21 +271,21 @@ int check(const GenerationPlan &plan, const Arguments &arguments)
         const QString state = file.state == GeneratedFile::State::missing ? QStringLiteral("missing")
                               : file.editedByHand                          ? QStringLiteral("edited by hand since it was generated")
                                                                            : QStringLiteral("different");
-        printError(QStringLiteral("%1: %2%3").arg(state, shown(file),
+        terminal.printError(QStringLiteral("%1: %2%3").arg(state, shown(file),
                                                   file.differences.isEmpty() ? QString() : QStringLiteral(": ") + file.differences.join(QStringLiteral("; "))));
     }
     for (const StaleFile &file : plan.stale) {
         if (file.editedByHand)
-            printError(QStringLiteral("stale, edited by hand since it was generated: %1: it holds %2")
+            terminal.printError(QStringLiteral("stale, edited by hand since it was generated: %1: it holds %2")
                            .arg(QDir::toNativeSeparators(file.path),
                                 file.entries.isEmpty() ? QStringLiteral("no dimension") : file.entries.join(QStringLiteral(", "))));
         else if (file.removed)
-            printError(QStringLiteral("stale: %1 is no longer made; generating removes it").arg(QDir::toNativeSeparators(file.path)));
+            terminal.printError(QStringLiteral("stale: %1 is no longer made; generating removes it").arg(QDir::toNativeSeparators(file.path)));
     }
-    reportStaleLeft(plan);
+    reportStaleLeft(plan, terminal);
     if (outOfDate == 0 && plan.stale.empty()) {
         if (!arguments.quiet)
-            printLine(QStringLiteral("%1 up to date").arg(counted(qsizetype(plan.files.size()), "file")));
+            terminal.printLine(QStringLiteral("%1 up to date").arg(counted(qsizetype(plan.files.size()), "file")));
         return success;
     }
     QStringList command{QStringLiteral("dimenscale-cli"), QStringLiteral("generate")};
@@ -288,7 +294,7 @@ int check(const GenerationPlan &plan, const Arguments &arguments)
     const bool generatingHelps = outOfDate != 0 || std::any_of(plan.stale.cbegin(), plan.stale.cend(), [](const StaleFile &file) {
         return file.removed || file.editedByHand;
     });
-    printError(QStringLiteral("%1 of %2 out of date%3; %4")
+    terminal.printError(QStringLiteral("%1 of %2 out of date%3; %4")
                    .arg(outOfDate)
                    .arg(counted(qsizetype(plan.files.size()), "file"), staleCount(qsizetype(plan.stale.size())),
                         generatingHelps ? QStringLiteral("bring them up to date with: %1").arg(command.join(u' '))
@@ -296,7 +302,7 @@ int check(const GenerationPlan &plan, const Arguments &arguments)
     return failed;
 }
 
-int generate(const GenerationPlan &plan, bool quiet)
+int generate(const GenerationPlan &plan, bool quiet, Terminal &terminal)
 {
     qsizetype written = 0;
     qsizetype removed = 0;
@@ -306,19 +312,19 @@ int generate(const GenerationPlan &plan, bool quiet)
             [&](const GeneratedFile &file, bool wasWritten) {
                 written += wasWritten ? 1 : 0;
                 if (!quiet)
-                    printLine(QStringLiteral("%1 %2").arg(wasWritten ? u"wrote" : u"unchanged", shown(file)));
+                    terminal.printLine(QStringLiteral("%1 %2").arg(wasWritten ? u"wrote" : u"unchanged", shown(file)));
             },
             [&](const StaleFile &file) {
                 ++removed;
                 if (!quiet)
-                    printLine(QStringLiteral("removed %1").arg(QDir::toNativeSeparators(file.path)));
+                    terminal.printLine(QStringLiteral("removed %1").arg(QDir::toNativeSeparators(file.path)));
             });
     } catch (const ReplacementRefused &refused) {
         throw withOverwriteHint(refused);
     }
-    const qsizetype staleLeft = reportStaleLeft(plan);
+    const qsizetype staleLeft = reportStaleLeft(plan, terminal);
     if (!quiet)
-        printLine(QStringLiteral("%1: %2 written, %3 unchanged%4%5")
+        terminal.printLine(QStringLiteral("%1: %2 written, %3 unchanged%4%5")
                       .arg(counted(qsizetype(plan.files.size()), "file"))
                       .arg(written)
                       .arg(qsizetype(plan.files.size()) - written)
@@ -329,10 +335,10 @@ int generate(const GenerationPlan &plan, bool quiet)
 
 } // namespace
 
-int runGeneration(const QStringList &commandLine)
+int runGeneration(const QStringList &commandLine, const QString &workingFolder, Terminal &terminal)
 {
     try {
-        const std::optional<Arguments> arguments = parseArguments(commandLine);
+        const std::optional<Arguments> arguments = parseArguments(commandLine, workingFolder, terminal);
         if (!arguments)
             return success;
         GenerationPlan plan;
@@ -341,12 +347,12 @@ int runGeneration(const QStringList &commandLine)
         } catch (const ReplacementRefused &refused) {
             throw withOverwriteHint(refused);
         }
-        reportNotes(plan, arguments->quiet);
-        return arguments->check ? check(plan, *arguments) : generate(plan, arguments->quiet);
+        reportNotes(plan, arguments->quiet, terminal);
+        return arguments->check ? check(plan, *arguments, terminal) : generate(plan, arguments->quiet, terminal);
     } catch (const UsageError &) {
         throw;
     } catch (const Failure &failure) {
-        printError(failure.message());
+        terminal.printError(failure.message());
         return failed;
     }
 }

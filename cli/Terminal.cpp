@@ -1,7 +1,5 @@
 #include "cli/Terminal.h"
 
-#include <QCoreApplication>
-
 #include <cstdio>
 
 #ifdef Q_OS_WIN
@@ -12,9 +10,6 @@
 
 namespace {
 
-// Messages quote the input and name paths, and a terminal would act on the
-// control characters of a hostile file or file name (a CR alone rewrites the
-// line): every one is escaped.
 QString escapedForTerminal(const QString &message)
 {
     QString escaped;
@@ -28,23 +23,47 @@ QString escapedForTerminal(const QString &message)
     return escaped;
 }
 
-// Writes text to stdout or stderr: as UTF-16 to a Windows console, whatever
-// its code page, else as the UTF-8 bytes.
-void writeText(std::FILE *stream, const QString &text)
+} // namespace
+
+void Terminal::printError(const QStringList &lines)
 {
+    QStringList escaped;
+    for (const QString &line : lines)
+        escaped << escapedForTerminal(line);
+    write(Stream::error, QStringLiteral("%1: %2\n").arg(programName, escaped.join(u'\n')));
+}
+
+void Terminal::printError(const QString &message) { printError(QStringList{message}); }
+
+void Terminal::printLine(const QString &line) { write(Stream::output, escapedForTerminal(line) + u'\n'); }
+
+void Terminal::printUsageError(const QString &problem, const char *usage, const QString &command)
+{
+    printError(problem);
+    write(Stream::error, QStringLiteral("Usage: %1 %2\nTry '%3 --help' for more.\n").arg(programName, QString::fromUtf8(usage), command));
+}
+
+void Terminal::showHelp(const QCommandLineParser &parser, const char *usage)
+{
+    QString help = parser.helpText();
+    help.replace(0, help.indexOf(u'\n'), QStringLiteral("Usage: %1 %2").arg(programName, QString::fromUtf8(usage)));
+    write(Stream::output, help);
+}
+
+void ProcessTerminal::write(Stream stream, const QString &text)
+{
+    std::FILE *const file = stream == Stream::error ? stderr : stdout;
 #ifdef Q_OS_WIN
-    const HANDLE console = GetStdHandle(stream == stderr ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+    const HANDLE console = GetStdHandle(stream == Stream::error ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
     if (DWORD mode = 0; GetConsoleMode(console, &mode)) {
-        std::fflush(stream);
+        std::fflush(file);
         DWORD written = 0;
         WriteConsoleW(console, text.utf16(), DWORD(text.size()), &written, nullptr);
         return;
     }
 #endif
-    std::fputs(text.toUtf8().constData(), stream);
+    std::fputs(text.toUtf8().constData(), file);
 }
-
-} // namespace
 
 void useBinaryStandardStreams()
 {
@@ -52,30 +71,4 @@ void useBinaryStandardStreams()
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
 #endif
-}
-
-void printError(const QStringList &lines)
-{
-    QStringList escaped;
-    for (const QString &line : lines)
-        escaped << escapedForTerminal(line);
-    writeText(stderr, QStringLiteral("%1: %2\n").arg(QCoreApplication::applicationName(), escaped.join(u'\n')));
-}
-
-void printError(const QString &message) { printError(QStringList{message}); }
-
-void printLine(const QString &line) { writeText(stdout, escapedForTerminal(line) + u'\n'); }
-
-void printUsageError(const QString &problem, const char *usage, const QString &command)
-{
-    printError(problem);
-    writeText(stderr, QStringLiteral("Usage: %1 %2\nTry '%3 --help' for more.\n")
-                          .arg(QCoreApplication::applicationName(), QString::fromUtf8(usage), command));
-}
-
-void showHelp(const QCommandLineParser &parser, const char *usage)
-{
-    QString help = parser.helpText();
-    help.replace(0, help.indexOf(u'\n'), QStringLiteral("Usage: %1 %2").arg(QCoreApplication::applicationName(), QString::fromUtf8(usage)));
-    writeText(stdout, help);
 }

@@ -3,6 +3,7 @@
 #include "cli/Terminal.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QStringDecoder>
 
 #include <optional>
@@ -38,28 +39,17 @@ int main(int argc, char *argv[])
 {
     useBinaryStandardStreams();
     QCoreApplication application(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("dimenscale-cli"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(DIMENSCALE_VERSION));
-
+    ProcessTerminal terminal;
     if (const std::optional<QString> argument = argumentNotInUtf8(argc, argv)) {
-        printError(QStringLiteral("the argument '%1' is not valid UTF-8; file names are read as UTF-8, as Android's build reads "
-                                  "them, so rename what is named in another encoding")
-                       .arg(*argument));
+        terminal.printError(QStringLiteral("the argument '%1' is not valid UTF-8; file names are read as UTF-8, as Android's build "
+                                           "reads them, so rename what is named in another encoding")
+                                .arg(*argument));
         return usageError;
     }
-    QStringList commandLine = QCoreApplication::arguments();
-    const bool generation = commandLine.value(1) == u"generate";
     try {
-        if (generation) {
-            commandLine.removeAt(1);
-            return runGeneration(commandLine);
-        }
-        return runConversion(commandLine);
-    } catch (const UsageError &error) {
-        printUsageError(error.message(), generation ? generationUsage : conversionUsage,
-                        generation ? QStringLiteral("dimenscale-cli generate") : QStringLiteral("dimenscale-cli"));
-        return usageError;
+        return runCommandLine(QCoreApplication::arguments(), QDir::currentPath(), terminal);
     } catch (const std::bad_alloc &) {
+        // Not even the message could be made.
         std::fprintf(stderr, "dimenscale-cli: %s\n", Failure::outOfMemory);
         return failed;
     }

@@ -145,12 +145,12 @@ void GenerateWindow::openFolder(const QString &folder)
         if (!info.isDir())
             throw Failure(tr("\"%1\" is not a folder").arg(folder));
         const QString opened = QDir::cleanPath(info.absoluteFilePath());
-        const std::optional<QString> settingsFile = findSettingsFile(opened);
+        const std::optional<QString> settingsFile = findSettingsFile(opened, nullptr, opened);
         ProjectSettings settings;
         std::optional<QByteArray> settingsBytes;
         if (settingsFile) {
             settingsBytes = existingContent(*settingsFile, *settingsFile);
-            settings = readSettings(*settingsFile);
+            settings = readSettings(*settingsFile, opened);
         }
         const bool settingsNameRes = !settings.res.isEmpty();
         const QStringList res = settingsNameRes ? settings.res : resFoldersIn(opened);
@@ -165,10 +165,8 @@ void GenerateWindow::openFolder(const QString &folder)
         // The source sets that builds overlay on these get files of their
         // own, unless the files go to another res folder.
         overlays_ = settings.outputRes ? QHash<QString, QString>() : overlaysOf(res);
-        for (auto overlay = overlays_.cbegin(); overlay != overlays_.cend(); ++overlay) {
-            if (!sources_.contains(QDir(folder_).relativeFilePath(overlay.key())))
-                sources_ << QDir(folder_).relativeFilePath(overlay.key());
-        }
+        for (const QString &overlay : overlaysNotAmong(res, overlays_))
+            sources_ << QDir(folder_).relativeFilePath(overlay);
         outputRes_ = settings.outputRes ? std::optional(QDir(folder_).relativeFilePath(*settings.outputRes)) : std::nullopt;
         showSettings(settings);
         readSettings_ = chosenSettings();

@@ -165,3 +165,17 @@ QHash<QString, QString> overlaysOf(const QStringList &resFolders)
     }
     return overlays;
 }
+
+QStringList overlaysNotAmong(const QStringList &resFolders, const QHash<QString, QString> &overlays)
+{
+    QStringList given;
+    for (const QString &res : resFolders)
+        given << cleanAbsolute(res);
+    QStringList added;
+    for (auto overlay = overlays.cbegin(); overlay != overlays.cend(); ++overlay) {
+        if (!given.contains(overlay.key()))
+            added << overlay.key();
+    }
+    added.sort();
+    return added;
+}

@@ -45,3 +45,7 @@ QStringList resFoldersGiven(const QString &folder, const QString &shown);
 // module's other source sets; for another source set's res given itself,
 // the module's main res. Keys and values are absolute.
 QHash<QString, QString> overlaysOf(const QStringList &resFolders);
+
+// The overlays (of overlaysOf()) that are not among the res folders given,
+// sorted: the res folders a run reads besides them. All paths are absolute.
+QStringList overlaysNotAmong(const QStringList &resFolders, const QHash<QString, QString> &overlays);

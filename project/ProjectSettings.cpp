@@ -128,7 +128,7 @@ bool ownedByAnotherUser(const QFileInfo &file)
 
 } // namespace
 
-std::optional<QString> findSettingsFile(const QString &folder, QStringList *warnings)
+std::optional<QString> findSettingsFile(const QString &folder, QStringList *warnings, const QString &shownFrom)
 {
     const QString home = QDir::cleanPath(QDir::homePath());
     for (QDir dir(QFileInfo(folder).absoluteFilePath());;) {
@@ -137,7 +137,7 @@ std::optional<QString> findSettingsFile(const QString &folder, QStringList *warn
             if (ownedByAnotherUser(file)) {
                 if (warnings != nullptr)
                     warnings->append(QStringLiteral("%1 is ignored: it belongs to another user (%2)")
-                                         .arg(QDir::toNativeSeparators(QDir::current().relativeFilePath(file.filePath())), file.owner()));
+                                         .arg(QDir::toNativeSeparators(shownFrom.isEmpty() ? file.filePath() : QDir(shownFrom).relativeFilePath(file.filePath())), file.owner()));
             } else {
                 return file.filePath();
             }
@@ -150,9 +150,9 @@ std::optional<QString> findSettingsFile(const QString &folder, QStringList *warn
     }
 }
 
-ProjectSettings readSettings(const QString &file)
+ProjectSettings readSettings(const QString &file, const QString &shownFrom)
 {
-    const QString shown = QDir::current().relativeFilePath(file);
+    const QString shown = shownFrom.isEmpty() ? file : QDir(shownFrom).relativeFilePath(file);
     const std::optional<QByteArray> content = existingContent(file, shown);
     if (!content)
         throw Failure(QStringLiteral("Cannot read \"%1\": it does not exist").arg(shown));

@@ -43,10 +43,13 @@ constexpr const char *settingsFileName = "dimenscale.toml";
 // file that someone else put above the project never applies. A file owned
 // by another user (neither this one nor root) is passed over, as Git passes
 // over such repositories, with a warning added to warnings.
-std::optional<QString> findSettingsFile(const QString &folder, QStringList *warnings = nullptr);
+// Paths in warnings are shown relative to shownFrom (none: absolute).
+std::optional<QString> findSettingsFile(const QString &folder, QStringList *warnings = nullptr, const QString &shownFrom = {});
 
 // Reads a settings file. Throws Failure as "FILE:LINE: what is wrong" for a
 // file that is not TOML, an unknown key or table (so that a typo cannot
 // silently change nothing), a value of the wrong kind or out of range, and
 // a res glob that matches no folder.
-ProjectSettings readSettings(const QString &file);
+// FILE, and ProjectSettings::file, are shown relative to shownFrom (none:
+// as given).
+ProjectSettings readSettings(const QString &file, const QString &shownFrom = {});

@@ -1,6 +1,6 @@
 #include "base/Failure.h"
 #include "generation/Generation.h"
-#include "tests/CliProcess.h"
+#include "tests/CliInProcess.h"
 #include "tests/TestFiles.h"
 #include "xml/XmlDocument.h"
 
@@ -64,7 +64,7 @@ public:
 
     CliRun generate(const QStringList &arguments) const
     {
-        return runCli(QStringList{QStringLiteral("generate")} + arguments, folder_.path(QString()));
+        return runCliInProcess(QStringList{QStringLiteral("generate")} + arguments, folder_.path(QString()));
     }
 
 private:
@@ -413,7 +413,7 @@ TEST_P(GenerateMessages, SayWhatHappenedOnOneLine)
     QStringList arguments;
     for (QString argument : c.arguments)
         arguments << argument.replace(QStringLiteral("BASE"), res + QStringLiteral("/values/dimens.xml"));
-    const CliRun run = runCli(QStringList{QStringLiteral("generate")} + arguments, folder.path(QString()));
+    const CliRun run = runCliInProcess(QStringList{QStringLiteral("generate")} + arguments, folder.path(QString()));
     EXPECT_EQ(run.exitCode, c.exitCode);
     EXPECT_EQ(run.standardError.toStdString(), c.standardError);
 }
@@ -542,7 +542,7 @@ TEST(Generate, RunsWhatTheProjectSettingsSay)
     project.write(theBase, QByteArray(base).replace("<dimen name=\"text\">", "<dimen name=\"text\" tools:dimenscale=\"keep\">"));
     project.write(QStringLiteral("dimenscale.toml"),
                   "[generate]\nres = [\"res\"]\nwidths = [600]\nexclude = [\"legacy\", \"nothing_*\"]\n");
-    CliRun run = runCli({QStringLiteral("generate")}, project.path(QStringLiteral("res/values")));
+    CliRun run = runCliInProcess({QStringLiteral("generate")}, project.path(QStringLiteral("res/values")));
     EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
     EXPECT_EQ(linuxForm(run.standardError), QStringLiteral("dimenscale-cli: note: settings from ../../dimenscale.toml\n"
                                                 "dimenscale-cli: note: exclude 'nothing_*' matches no dimension\n"));
@@ -584,8 +584,8 @@ TEST(Generate, RefusesANameThatIsNotUtf8)
 TEST(Generate, TakesARelativeBaseFromAnyFolder)
 {
     const Project project;
-    const CliRun run = runCli({QStringLiteral("generate"), QStringLiteral("--widths"), QStringLiteral("600"), QStringLiteral("dimens.xml")},
-                              project.path(QStringLiteral("res/values")));
+    const CliRun run = runCliInProcess({QStringLiteral("generate"), QStringLiteral("--widths"), QStringLiteral("600"), QStringLiteral("dimens.xml")},
+                                       project.path(QStringLiteral("res/values")));
     EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
     EXPECT_EQ(linuxForm(run.standardOutput), QStringLiteral("wrote ../values-sw600dp/dimens.xml\n1 file: 1 written, 0 unchanged\n"));
     EXPECT_EQ(project.read(QStringLiteral("res/values-sw600dp/dimens.xml")).toStdString(), generated600);

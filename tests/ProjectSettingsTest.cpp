@@ -46,10 +46,10 @@ TEST_P(SettingsErrors, NameTheLine)
     TestFolder folder;
     const QString file = folder.write(QStringLiteral("dimenscale.toml"), GetParam().content);
     try {
-        readSettings(file);
+        readSettings(file, folder.path(QString()));
         FAIL() << "read";
     } catch (const Failure &failure) {
-        EXPECT_EQ(failure.message().toStdString(), QDir::current().relativeFilePath(file).toStdString() + ':' + GetParam().message);
+        EXPECT_EQ(failure.message().toStdString(), std::string("dimenscale.toml:") + GetParam().message);
     }
 }
 

@@ -9,7 +9,7 @@
 #include "project/AppFolders.h"
 #include "project/ProjectSettings.h"
 #include "project/ShellWords.h"
-#include "tests/CliProcess.h"
+#include "tests/CliInProcess.h"
 #include "tests/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +62,7 @@ public:
     }
     CliRun generate(const QStringList &arguments, const QString &in = QString()) const
     {
-        return runCli(QStringList{QStringLiteral("generate")} + arguments, path(in));
+        return runCliInProcess(QStringList{QStringLiteral("generate")} + arguments, path(in));
     }
 
     const QByteArray build = resources("<dimen name='logo'>1dp</dimen>");
