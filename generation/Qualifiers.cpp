@@ -197,7 +197,8 @@ bool fitsDevice(const Qualifiers &folder, const Qualifiers &device)
                 return false;
         } else if (kind == QualifierKind::locale) {
             // A language fits every region of it: de fits de-rAT.
-            if (device[kind] != folder[kind] && !device[kind].startsWith(folder[kind] + QStringLiteral("-r")))
+            const QString &own = device[kind];
+            if (own != folder[kind] && !(own.startsWith(folder[kind]) && QStringView(own).mid(folder[kind].size()).startsWith(u"-r")))
                 return false;
         } else if (device[kind] != folder[kind]) {
             return false;

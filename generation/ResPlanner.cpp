@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -52,8 +54,10 @@ QString compiledFolderName(const QString &folder) { return Qualifiers::ofFolder(
 ResPlanner::ResPlanner(const ResourceTree &tree, const ResourceTree &output, const GenerationSettings &settings)
     : tree_(tree), output_(output), settings_(settings)
 {
-    for (const ValuesFolder &folder : output_.folders)
+    for (const ValuesFolder &folder : output_.folders) {
         outputFolderOf_.insert(compiledFolderName(folder.name), folder.name);
+        outputFolderNamed_.insert(folder.name, &folder);
+    }
     collectExclusions();
     collectDefinitions();
 }
@@ -67,6 +71,10 @@ std::vector<PreviewRow> ResPlanner::preview(const QList<int> &widths, const QSet
     };
     // By the name as the definitions hold it, and the set.
     std::map<std::pair<const QString *, int>, Row> rows;
+    // The entries changed are "folder/name": a cell's key is made only for a name among them.
+    QSet<QStringView> changedNames;
+    for (const QString &entry : changedEntries)
+        changedNames.insert(QStringView(entry).mid(entry.lastIndexOf(u'/') + 1));
     for (qsizetype column = 0; column < widths.size(); ++column) {
         const int width = widths[column];
         std::vector<QString> folders;
@@ -84,7 +92,7 @@ std::vector<PreviewRow> ResPlanner::preview(const QList<int> &widths, const QSet
                 row.row.cells[size_t(column)] = {asWritten ? definition.entry->value : valueAt(definition, width),
                                                  originOf(definition, definitions == &excludedDefinitions_),
                                                  definition.file->shown, definition.entry->line,
-                                                 !changedEntries.isEmpty() && changedEntries.contains(folders[size_t(chosen.set)] + *chosen.name)};
+                                                 changedNames.contains(*chosen.name) && changedEntries.contains(folders[size_t(chosen.set)] + *chosen.name)};
             }
         }
     }
@@ -169,6 +177,8 @@ void ResPlanner::collectDefinitions()
                 if (!definitions.definitions.empty() && definitions.definitions.back().folder == &folder)
                     continue;
                 definitions.definitions.push_back({&folder, &file, &entry, order++, setIndex, smallestWidth});
+                if (definingFolders_.empty() || definingFolders_.back() != &folder)
+                    definingFolders_.push_back(&folder);
                 definitions.folders.push_back(folder.qualifiers);
                 definesAny = definesAny || !excluded(entry.name);
             }
@@ -192,21 +202,48 @@ void ResPlanner::collectDefinitions()
 
 std::vector<ResPlanner::Chosen> ResPlanner::chosenAt(const std::map<QString, Definitions> &all, int width) const
 {
+    // For each set, the folders of the tree that fit the device standing for
+    // it: a few. A name's choice for a set then looks at its definitions in
+    // those alone, never at each of its definitions for each of its sets,
+    // which grows with the square of the folders that define it.
     std::vector<Qualifiers> devices;
-    for (const Qualifiers &set : sets_)
-        devices.push_back(deviceOf(set, width));
+    std::vector<std::vector<const ValuesFolder *>> fitting(sets_.size());
+    for (size_t set = 0; set < sets_.size(); ++set) {
+        devices.push_back(deviceOf(sets_[set], width));
+        for (const ValuesFolder *folder : definingFolders_) {
+            if (fitsDevice(folder->qualifiers, devices.back()))
+                fitting[set].push_back(folder);
+        }
+    }
     std::vector<Chosen> chosen;
+    std::vector<int> lastNameOfSet(sets_.size(), -1);
+    std::vector<Qualifiers> candidates;
+    std::vector<const Definition *> candidateDefinitions;
+    int nameNumber = 0;
     for (const auto &[name, definitions] : all) {
-        for (size_t i = 0; i < definitions.definitions.size(); ++i) {
-            const int set = definitions.definitions[i].set;
-            if (std::any_of(definitions.definitions.cbegin(), definitions.definitions.cbegin() + qsizetype(i),
-                            [&](const Definition &earlier) { return earlier.set == set; }))
+        ++nameNumber;
+        const std::vector<Definition> &list = definitions.definitions;
+        // One definition per folder, in the tree's order of folders.
+        const auto definitionIn = [&](const ValuesFolder *folder) -> const Definition * {
+            const auto found = std::lower_bound(list.cbegin(), list.cend(), folder,
+                                                [](const Definition &definition, const ValuesFolder *f) { return std::less<>()(definition.folder, f); });
+            return found != list.cend() && found->folder == folder ? &*found : nullptr;
+        };
+        for (const Definition &definition : list) {
+            const int set = definition.set;
+            if (std::exchange(lastNameOfSet[size_t(set)], nameNumber) == nameNumber)
                 continue;
-            const int index = definitions.definitions.size() == 1
-                                  ? (fitsDevice(definitions.folders.front(), devices[size_t(set)]) ? 0 : -1)
-                                  : chosenFolder(definitions.folders, devices[size_t(set)]);
-            if (index >= 0)
-                chosen.push_back({&name, set, &definitions.definitions[size_t(index)]});
+            candidates.clear();
+            candidateDefinitions.clear();
+            for (const ValuesFolder *folder : fitting[size_t(set)]) {
+                if (const Definition *there = definitionIn(folder)) {
+                    candidates.push_back(folder->qualifiers);
+                    candidateDefinitions.push_back(there);
+                }
+            }
+            const int index = candidates.size() == 1 ? 0 : chosenFolder(candidates, devices[size_t(set)]);
+            if (index >= 0 && !candidates.empty())
+                chosen.push_back({&name, set, candidateDefinitions[size_t(index)]});
         }
     }
     return chosen;
@@ -257,7 +294,10 @@ void ResPlanner::addLevel(int width, const std::vector<const Definition *> &winn
 
 Target &ResPlanner::targetOf(const Definition &definition, int width, std::map<QString, Target> &targets) const
 {
-    const QString folder = folderFor(sets_[size_t(definition.set)], width);
+    // Made once for each set and width, not for each definition.
+    QString &folder = folderOfSet_[{definition.set, width}];
+    if (folder.isNull())
+        folder = folderFor(sets_[size_t(definition.set)], width);
     const QString name = targetName(folder, definition.file->name);
     Target &target = targets[folder + u'/' + name];
     if (target.name.isEmpty())
@@ -311,10 +351,8 @@ QString ResPlanner::folderFor(const Qualifiers &set, int width) const
 
 QString ResPlanner::targetName(const QString &folder, const QString &name) const
 {
-    for (const ValuesFolder &existing : output_.folders) {
-        if (existing.name != folder)
-            continue;
-        for (const ResourceFile &file : existing.files) {
+    if (const ValuesFolder *existing = outputFolderNamed_.value(folder)) {
+        for (const ResourceFile &file : existing->files) {
             if (file.name != name || file.generated)
                 continue;
             if (!settings_.overwrite)

@@ -137,10 +137,15 @@ private:
     QStringList unmatchedExclusions_;
     // The output tree's folders by the configuration they compile to.
     QHash<QString, QString> outputFolderOf_;
+    QHash<QString, const ValuesFolder *> outputFolderNamed_;
+    // The folder of a set at a width, by the set's index and the width.
+    mutable std::map<std::pair<int, int>, QString> folderOfSet_;
     mutable QStringList keptBeside_;
     std::map<QString, Definitions> definitions_;
     std::map<QString, Definitions> excludedDefinitions_;
     std::vector<Qualifiers> sets_;
+    // The folders that hold a definition, in the tree's order.
+    std::vector<const ValuesFolder *> definingFolders_;
     QList<int> levels_;
     std::vector<int> breakpoints_;
 };
