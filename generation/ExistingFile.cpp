@@ -56,6 +56,19 @@ QString realPathOf(const QString &absolutePath)
     return QDir::cleanPath((real.isEmpty() ? existing : real) + u'/' + rest.join(u'/'));
 }
 
+QString RealPaths::of(const QString &absolutePath)
+{
+    const QFileInfo info(absolutePath);
+    if (info.isRoot() || info.isSymLink())
+        return realPathOf(absolutePath);
+    // Not a link: its real path is its folder's and its name.
+    const QString folder = info.path();
+    auto found = folders_.constFind(folder);
+    if (found == folders_.cend())
+        found = folders_.insert(folder, of(folder));
+    return found->endsWith(u'/') ? *found + info.fileName() : *found + u'/' + info.fileName();
+}
+
 std::optional<QByteArray> existingContent(const QString &path, const QString &shown)
 {
     const std::unique_ptr<QFile> file = openedRegularFile(path, shown);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
 #include <optional>
@@ -12,6 +13,16 @@ constexpr qint64 largestResourceFile = 64 * 1024 * 1024;
 // absolutePath with every symbolic link resolved, in the part of it that
 // exists; the rest is appended as it stands.
 QString realPathOf(const QString &absolutePath);
+
+// realPathOf() for the many files of a few folders: of each file and folder
+// only whether it is a link itself is asked, once per folder.
+class RealPaths {
+public:
+    QString of(const QString &absolutePath);
+
+private:
+    QHash<QString, QString> folders_;
+};
 
 // The content of the regular file at path; nothing when nothing stands
 // there. Anything else (a folder, a FIFO, a device, a link that leads

@@ -387,6 +387,7 @@ GenerationPlan planGeneration(const QStringList &sources, const GenerationSettin
     checkExclusions(settings.exclude);
     const QString workingFolder = workingFolderOf(settings);
     const std::vector<ResSource> resSources = resSourcesOf(sources, workingFolder);
+    RealPaths realPaths;
     // Each res folder's run would take the other's files for stale, and a
     // name of both would be written twice into one folder.
     if (!settings.outputRes.isEmpty() && resSources.size() > 1)
@@ -426,7 +427,7 @@ GenerationPlan planGeneration(const QStringList &sources, const GenerationSettin
                 // With --overwrite a hand-written smallest-width file is not read but replaced.
                 if (file.generated || (tier && settings.overwrite))
                     continue;
-                const QString realPath = realPathOf(file.path);
+                const QString realPath = realPaths.of(file.path);
                 files.addRead(realPath, file.shown);
                 if (tier && !file.entries.empty())
                     plan.tiers << file.shown;
@@ -474,9 +475,7 @@ GenerationPlan planGeneration(const QStringList &sources, const GenerationSettin
         for (const auto &[key, target] : targets) {
             const QString path = pathIn(output.res, target.folder, target.name);
             const QString shown = output.shownPath(path);
-            // Below the res folder, only the folder or the file can be a link.
-            const bool linked = QFileInfo(QFileInfo(path).path()).isSymLink() || QFileInfo(path).isSymLink();
-            const QString realPath = linked ? realPathOf(path) : pathIn(realRes, target.folder, target.name);
+            const QString realPath = realPaths.of(path);
             const bool throughLink = realPath != pathIn(realRes, target.folder, target.name);
             files.addTarget(realPath, shown, throughLink);
             const ResourceFile *known = output.find(target.folder, target.name);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 namespace {
@@ -119,7 +120,8 @@ ResourceFile ResourceFile::of(const QString &path, const QString &shown, const Q
     }
     // A file in an ASCII-based encoding without the word holds no dimension,
     // and need not be parsed, unless it may stand in the way of a generated one.
-    if (inSmallestWidthFolder || content.contains("dimen") || !asciiCompatible(content)) {
+    if (inSmallestWidthFolder || std::string_view(content.constData(), size_t(content.size())).find("dimen") != std::string_view::npos ||
+        !asciiCompatible(content)) {
         file.document = loaded(content, shown);
         file.entries = entriesOf(*file.document, shown, keepSp);
         file.holdsOtherResources = holdsAnotherResource(*file.document);
