@@ -538,21 +538,37 @@ void writeGeneration(const GenerationPlan &plan, const std::function<void(const 
                            ? QStringLiteral("%1; no file was replaced").arg(failure.message())
                            : QStringLiteral("%1; already replaced, each whole: %2").arg(failure.message(), replaced.join(QStringLiteral(", "))));
     };
+    // Every file is written and synced before the first replaces its old
+    // self. Unchanged ones are left alone, time stamp and all, so that the
+    // build does not redo its work.
+    std::vector<xml::FileToSave> saves;
+    std::vector<const GeneratedFile *> saved;
     for (const GeneratedFile &file : plan.files) {
-        // Left alone, time stamp and all, so that the build does not redo its work.
-        if (file.state == GeneratedFile::State::unchanged) {
-            done(file, false);
+        if (file.state == GeneratedFile::State::unchanged)
             continue;
-        }
-        try {
-            makeFolderFor(file);
-            xml::saveFile(file.realPath, [&](QIODevice &device) { device.write(file.bytes); });
-        } catch (const Failure &failure) {
-            throw failedAfter(failure);
-        }
-        replaced << file.path;
-        done(file, true);
+        saves.push_back({file.realPath, [&file](QIODevice &device) { device.write(file.bytes); }});
+        saved.push_back(&file);
     }
+    // The folders made for the files go again when none was written.
+    QStringList madeFolders;
+    try {
+        for (const GeneratedFile *file : saved) {
+            const QString folder = QFileInfo(file->realPath).path();
+            if (QFileInfo::exists(folder))
+                continue;
+            makeFolderFor(*file);
+            madeFolders << folder;
+        }
+        xml::saveFiles(saves, [&](size_t i) { replaced << saved[i]->path; });
+    } catch (const Failure &failure) {
+        if (replaced.isEmpty()) {
+            for (auto folder = madeFolders.crbegin(); folder != madeFolders.crend(); ++folder)
+                QDir().rmdir(*folder);
+        }
+        throw failedAfter(failure);
+    }
+    for (const GeneratedFile &file : plan.files)
+        done(file, file.state != GeneratedFile::State::unchanged);
     for (const StaleFile &file : plan.stale) {
         if (!file.removed)
             continue;

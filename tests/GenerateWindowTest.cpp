@@ -42,7 +42,7 @@ private slots:
     void aChangedSettingIsPreviewedAgain();
     void anErrorInABaseKeepsGenerateOff();
     void generatesChecksAndReportsStaleFiles();
-    void aFailedWriteIsShownWithWhatWasReplaced();
+    void aFailedWriteIsShownAndReplacesNothing();
     void aFailedOpenLeavesTheAppShownAsItWas();
     void remembersItsPlaceAndTheAppsOpened();
     void savesTheSettingsKeepingTheFilesComments();
@@ -284,16 +284,19 @@ void GenerateWindowTest::generatesChecksAndReportsStaleFiles()
     QCOMPARE(read(QStringLiteral("app/src/main/res/values-sw720dp/dimens.xml")), edited);
 }
 
-void GenerateWindowTest::aFailedWriteIsShownWithWhatWasReplaced()
+void GenerateWindowTest::aFailedWriteIsShownAndReplacesNothing()
 {
     openApp();
-    // A file where a folder must go.
+    // A file where a folder must go: every file is written before any
+    // replaces its old self, so none is.
     write(QStringLiteral("app/src/main/res/values-sw720dp"), "");
     control<QPushButton>("btnGenerate")->click();
     waitForIdle();
     QCOMPARE(messageTexts.size(), 1);
     QVERIFY(messageTexts[0].contains(QStringLiteral("values-sw720dp")));
-    QVERIFY(messageTexts[0].contains(QStringLiteral("already replaced, each whole: ")));
+    QVERIFY(messageTexts[0].endsWith(QStringLiteral("; no file was replaced.")));
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("app/src/main/res/values-sw360dp"))));
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("app/src/main/res/values-land-sw600dp"))));
     QCOMPARE(control<QPlainTextEdit>("txtErrors")->toPlainText() + u'.', messageTexts[0]);
 }
 

@@ -1,7 +1,8 @@
 // Every write of a generation over earlier generated files is cut short, by
 // a full file system or by a file-size limit, at sizes around the end of a
 // file: each file is then its old self or whole and new, and the message
-// names exactly the files that were replaced.
+// names exactly the files that were replaced. Every file is written before
+// the first replaces its old self, so a cut write replaces none.
 #include "base/Failure.h"
 #ifndef _WIN32
 #include "tests/FileLimits.h"
@@ -103,10 +104,8 @@ TEST_P(CutWrites, LeaveEveryFileOldOrWholeAndNameTheReplacedOnes)
     }
     if (message) {
         EXPECT_TRUE(message->startsWith(u"Cannot save to \"")) << message->toStdString();
-        EXPECT_TRUE(message->endsWith(replaced.isEmpty()
-                                          ? QStringLiteral("; no file was replaced")
-                                          : QStringLiteral("; already replaced, each whole: ") + replaced.join(QStringLiteral(", "))))
-            << message->toStdString();
+        EXPECT_TRUE(message->endsWith(QStringLiteral("; no file was replaced"))) << message->toStdString();
+        EXPECT_EQ(replaced, QStringList());
     } else {
         EXPECT_EQ(replaced.size(), qsizetype(plan.files.size()));
     }

@@ -46,12 +46,12 @@ inline QString testData(const char *name) { return QStringLiteral(TEST_DATA_DIR 
 #ifdef _WIN32
 inline const QString noSuchFile = QStringLiteral("File not found");
 inline const QString noSuchFolder = QStringLiteral("Path not found");
-inline const QString savingToAFolder = QStringLiteral("it is a folder");
 #else
 inline const QString noSuchFile = QStringLiteral("No such file or directory");
 inline const QString noSuchFolder = noSuchFile;
-inline const QString savingToAFolder = QStringLiteral("Filename refers to a directory");
 #endif
+// The save routine's own words.
+inline const QString savingToAFolder = QStringLiteral("it is a folder");
 
 // A report of generate in the words it has on Linux: on Windows the files it
 // names have backslashes and a stale one is removed with Remove-Item

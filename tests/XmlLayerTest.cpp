@@ -3,6 +3,7 @@
 #include "tests/FileLimits.h"
 #endif
 #include "tests/TestFiles.h"
+#include "xml/FileSave.h"
 #include "xml/XmlDocument.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <sys/stat.h>
 #endif
 
+#include <algorithm>
 #include <future>
 #include <optional>
 
@@ -423,5 +425,50 @@ TEST(XmlLayer, SpecialTargetsAreWrittenInPlace)
     EXPECT_EQ(readFile(real), expected);
 }
 #endif
+
+// Many files saved together: more than a round of them, one through a link
+// and one whose permissions are kept; then a failure of the last, which
+// leaves every target of its round as it was.
+TEST(XmlLayer, SavedTogetherEveryFileIsWrittenBeforeAnyReplacesItsTarget)
+{
+    TestFolder folder;
+    const QString real = folder.write(QStringLiteral("real.xml"), "old");
+#ifndef _WIN32
+    ASSERT_TRUE(QFile::link(real, folder.path(QStringLiteral("link.xml"))));
+#endif
+    const QString kept = folder.write(QStringLiteral("f0.xml"), "old");
+    QFile(kept).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+    std::vector<xml::FileToSave> files;
+    for (int i = 0; i < 300; ++i)
+        files.push_back({folder.path(QStringLiteral("f%1.xml").arg(i)), [i](QIODevice &device) { device.write(QByteArray::number(i)); }});
+#ifndef _WIN32
+    files.push_back({folder.path(QStringLiteral("link.xml")), [](QIODevice &device) { device.write("through the link"); }});
+#endif
+    std::vector<size_t> replaced;
+    xml::saveFiles(files, [&](size_t i) { replaced.push_back(i); });
+    EXPECT_EQ(replaced.size(), files.size());
+    EXPECT_TRUE(std::is_sorted(replaced.begin(), replaced.end()));
+    EXPECT_EQ(readFile(folder.path(QStringLiteral("f299.xml"))), "299");
+#ifndef _WIN32
+    EXPECT_EQ(readFile(real), "through the link");
+    EXPECT_TRUE(QFileInfo(folder.path(QStringLiteral("link.xml"))).isSymLink());
+    EXPECT_EQ(QFile(kept).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+#endif
+
+    const QStringList before = folder.entries();
+    files = {{folder.path(QStringLiteral("f1.xml")), [](QIODevice &device) { device.write("new"); }},
+             {folder.path(QStringLiteral("missing/f.xml")), [](QIODevice &device) { device.write("new"); }}};
+    replaced.clear();
+    EXPECT_THROW(xml::saveFiles(files, [&](size_t i) { replaced.push_back(i); }), Failure);
+#ifdef _WIN32
+    // Windows saves one file after the other.
+    EXPECT_EQ(replaced, std::vector<size_t>{0});
+#else
+    EXPECT_EQ(replaced, std::vector<size_t>());
+    EXPECT_EQ(readFile(folder.path(QStringLiteral("f1.xml"))), "1");
+#endif
+    EXPECT_EQ(folder.entries(), before);
+}
 
 } // namespace

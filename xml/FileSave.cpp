@@ -4,8 +4,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -22,7 +22,14 @@
 #include <algorithm>
 #include <vector>
 #else
+#include <QRandomGenerator>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <memory>
+#include <vector>
 #endif
 
 namespace xml {
@@ -223,19 +230,103 @@ void replaceWhole(const QString &fileName, const Writer &write)
         throw saveFailure(fileName, reason);
 }
 #else
+// A file written in the target's folder without a name (O_TMPFILE), so that
+// nothing is left of it however the program ends, and given the target's
+// name only once it is whole and synced. Where the file system has no
+// unnamed files, it is written under a name of its own beside the target
+// and removed on any failure.
+class PendingFile {
+public:
+    explicit PendingFile(const QString &fileName) : fileName_(fileName)
+    {
+        const QFileInfo info(fileName);
+        if (info.isDir())
+            throw saveFailure(fileName, QStringLiteral("it is a folder"));
+        // A link is followed: its target is replaced.
+        target_ = QFile::encodeName(info.exists() ? info.canonicalFilePath() : info.absoluteFilePath());
+        const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(target_)).path());
+        int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR)) {
+            for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+                named_ = target_ + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 16) + ".tmp";
+                fd = ::open(named_.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+                if (fd < 0 && errno != EEXIST)
+                    break;
+            }
+            if (fd < 0)
+                named_.clear();
+        }
+        if (fd < 0)
+            throw saveFailure(fileName, QString::fromLocal8Bit(std::strerror(errno)));
+        file_.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
+        // The new file keeps the permissions of the one it replaces.
+        struct stat existing {};
+        if (::stat(target_.constData(), &existing) == 0)
+            ::fchmod(fd, existing.st_mode & 07777);
+    }
+
+    PendingFile(const PendingFile &) = delete;
+    PendingFile &operator=(const PendingFile &) = delete;
+
+    ~PendingFile()
+    {
+        file_.close();
+        if (!named_.isEmpty())
+            ::unlink(named_.constData());
+    }
+
+    void write(const Writer &write)
+    {
+        if (const QString reason = failureOfWriting(file_, write); !reason.isEmpty())
+            throw saveFailure(fileName_, reason);
+    }
+
+    void sync()
+    {
+        if (const QString reason = syncFailureOf(file_); !reason.isEmpty())
+            throw saveFailure(fileName_, reason);
+    }
+
+    int handle() const { return file_.handle(); }
+
+    // Puts the file in the target's place, in one step: the target is its
+    // old self or the new file, never cut.
+    void replaceTarget()
+    {
+        if (named_.isEmpty()) {
+            const QByteArray self = "/proc/self/fd/" + QByteArray::number(file_.handle());
+            // Nothing there yet: the file takes the name itself.
+            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, target_.constData(), AT_SYMLINK_FOLLOW) == 0)
+                return;
+            if (errno != EEXIST)
+                throw saveFailure(fileName_, QString::fromLocal8Bit(std::strerror(errno)));
+            for (int attempt = 0; attempt < 100 && named_.isEmpty(); ++attempt) {
+                const QByteArray name = target_ + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 16) + ".tmp";
+                if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0)
+                    named_ = name;
+                else if (errno != EEXIST)
+                    throw saveFailure(fileName_, QString::fromLocal8Bit(std::strerror(errno)));
+            }
+        }
+        if (::rename(named_.constData(), target_.constData()) != 0)
+            throw saveFailure(fileName_, QString::fromLocal8Bit(std::strerror(errno)));
+        named_.clear();
+    }
+
+private:
+    QString fileName_;
+    QByteArray target_;
+    // The name it has until it replaces the target, if it has one.
+    QByteArray named_;
+    QFile file_;
+};
+
 void replaceWhole(const QString &fileName, const Writer &write)
 {
-    // Until commit(), the temporary file is discarded whenever this returns or throws.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw saveFailure(fileName, file.errorString());
-    QString reason = failureOfWriting(file, write);
-    if (reason.isEmpty())
-        reason = syncFailureOf(file);
-    if (!reason.isEmpty())
-        throw saveFailure(fileName, reason);
-    if (!file.commit())
-        throw saveFailure(fileName, file.errorString());
+    PendingFile file(fileName);
+    file.write(write);
+    file.sync();
+    file.replaceTarget();
 }
 #endif
 
@@ -263,6 +354,53 @@ void saveFile(const QString &fileName, const Writer &write)
     QFile file(fileName);
     if (const QString reason = writeDirectly(file, file.open(QIODevice::WriteOnly | QIODevice::Unbuffered), write); !reason.isEmpty())
         throw saveFailure(fileName, reason);
+}
+
+void saveFiles(const std::vector<FileToSave> &files, const std::function<void(size_t)> &replaced)
+{
+#ifdef Q_OS_WIN
+    for (size_t i = 0; i < files.size(); ++i) {
+        saveFile(files[i].fileName, files[i].write);
+        replaced(i);
+    }
+#else
+    // The files of a round are held open together, well below the
+    // process's limit of open files.
+    constexpr size_t round = 256;
+    for (size_t first = 0; first < files.size(); first += round) {
+        const size_t end = std::min(files.size(), first + round);
+        // Null where saveFile() writes in place (a FIFO, a device) or refuses.
+        std::vector<std::unique_ptr<PendingFile>> pending;
+        for (size_t i = first; i < end; ++i) {
+            const QFileInfo target(files[i].fileName);
+            if (files[i].fileName.isEmpty() || (target.exists() && !target.isFile() && !target.isDir())) {
+                pending.push_back(nullptr);
+                continue;
+            }
+            pending.push_back(std::make_unique<PendingFile>(files[i].fileName));
+            pending.back()->write(files[i].write);
+        }
+        // One sync of the file system; each file's own then finds its data
+        // on disk and reports an error of its writeback.
+        for (const auto &file : pending) {
+            if (file) {
+                ::syncfs(file->handle());
+                break;
+            }
+        }
+        for (const auto &file : pending) {
+            if (file)
+                file->sync();
+        }
+        for (size_t i = first; i < end; ++i) {
+            if (const auto &file = pending[i - first])
+                file->replaceTarget();
+            else
+                saveFile(files[i].fileName, files[i].write);
+            replaced(i);
+        }
+    }
+#endif
 }
 
 void saveToStandardOutput(const Writer &write)

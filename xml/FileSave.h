@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 namespace xml {
 
@@ -21,6 +22,20 @@ using Writer = std::function<void(QIODevice &)>;
 // followed and its target replaced. A FIFO or a device is written directly,
 // as cp would, because replacing it would put a regular file in its place.
 void saveFile(const QString &fileName, const Writer &write);
+
+struct FileToSave {
+    QString fileName;
+    Writer write;
+};
+
+// Saves files as saveFile() saves each, with their writes and syncs ahead of
+// every replacement: each file is written and synced beside its target
+// before the first takes its target's place (the file system syncs them in
+// one go, not one after the other), so a failure while writing leaves every
+// target as it was. replaced(i) is called as files[i] has replaced its
+// target; after a failure, the caller knows from it which ones did. Very
+// many files are saved in rounds of a few hundred.
+void saveFiles(const std::vector<FileToSave> &files, const std::function<void(size_t)> &replaced);
 
 // Writes to standard output, checking every write and the final flush.
 void saveToStandardOutput(const Writer &write);
