@@ -4,6 +4,7 @@
 #include "gui/StartUpMessages.h"
 
 #include <QIcon>
+#include <QTimer>
 #include <QLibraryInfo>
 
 #include <memory>
@@ -21,10 +22,6 @@ int main(int argc, char *argv[])
     auto startUp = std::make_unique<StartUpMessages>("dimenscale-generate");
     Application application(argc, argv);
     startUp.reset();
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 256})
-        icon.addFile(QStringLiteral(":/icons/dimenscale-generate-%1.png").arg(size), QSize(size, size));
-    QApplication::setWindowIcon(icon);
 
     // The texts in the system's language where there is a translation; Qt's
     // own (the buttons of its dialogs) too, where Qt's translations are installed.
@@ -35,6 +32,14 @@ int main(int argc, char *argv[])
 
     GenerateWindow window;
     window.show();
+    // The icons are read once the window shows: nothing that a first look
+    // does not need comes before it.
+    QTimer::singleShot(0, [] {
+        QIcon icon;
+        for (int size : {16, 24, 32, 48, 256})
+            icon.addFile(QStringLiteral(":/icons/dimenscale-generate-%1.png").arg(size), QSize(size, size));
+        QApplication::setWindowIcon(icon);
+    });
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() > 1)
         application.handle([&] { window.openFolder(arguments.at(1)); });

@@ -461,13 +461,8 @@ TEST(XmlLayer, SavedTogetherEveryFileIsWrittenBeforeAnyReplacesItsTarget)
              {folder.path(QStringLiteral("missing/f.xml")), [](QIODevice &device) { device.write("new"); }}};
     replaced.clear();
     EXPECT_THROW(xml::saveFiles(files, [&](size_t i) { replaced.push_back(i); }), Failure);
-#ifdef _WIN32
-    // Windows saves one file after the other.
-    EXPECT_EQ(replaced, std::vector<size_t>{0});
-#else
     EXPECT_EQ(replaced, std::vector<size_t>());
     EXPECT_EQ(readFile(folder.path(QStringLiteral("f1.xml"))), "1");
-#endif
     EXPECT_EQ(folder.entries(), before);
 }
 

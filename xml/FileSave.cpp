@@ -9,27 +9,22 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <vector>
+
+#include <QRandomGenerator>
 
 #ifdef Q_OS_WIN
 #include <QDir>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
-
-#include <algorithm>
-#include <vector>
 #else
-#include <QRandomGenerator>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <memory>
-#include <vector>
 #endif
 
 namespace xml {
@@ -189,46 +184,68 @@ void removeLeftoverTemporaryFiles(const QFileInfo &target)
 // The mark comes off only to rename it over the target. Only a kill right
 // after the creation or between unmarking and renaming leaves the file,
 // and the next save of the target removes it.
-void replaceWhole(const QString &fileName, const Writer &write)
-{
-    const QFileInfo info(fileName);
-    if (info.isDir())
-        throw saveFailure(fileName, QStringLiteral("it is a folder"));
-    const QString target = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
-    removeLeftoverTemporaryFiles(QFileInfo(target));
-    HANDLE handle = INVALID_HANDLE_VALUE;
-    for (int attempt = 0; attempt < 100 && handle == INVALID_HANDLE_VALUE; ++attempt) {
-        const QString temporary = QStringLiteral("%1.%2.tmp").arg(target).arg(QRandomGenerator::global()->generate(), 8, 16, QChar(u'0'));
-        handle = CreateFileW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(temporary).utf16()), GENERIC_WRITE | DELETE, 0,
-                             nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (handle == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS)
-            break;
+class PendingFile {
+public:
+    explicit PendingFile(const QString &fileName) : fileName_(fileName)
+    {
+        const QFileInfo info(fileName);
+        if (info.isDir())
+            throw saveFailure(fileName, QStringLiteral("it is a folder"));
+        target_ = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+        removeLeftoverTemporaryFiles(QFileInfo(target_));
+        for (int attempt = 0; attempt < 100 && handle_ == INVALID_HANDLE_VALUE; ++attempt) {
+            const QString temporary = QStringLiteral("%1.%2.tmp").arg(target_).arg(QRandomGenerator::global()->generate(), 8, 16, QChar(u'0'));
+            handle_ = CreateFileW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(temporary).utf16()), GENERIC_WRITE | DELETE, 0,
+                                  nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+            if (handle_ == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS)
+                break;
+        }
+        if (handle_ == INVALID_HANDLE_VALUE)
+            throw saveFailure(fileName, qt_error_string(int(GetLastError())));
+        if (!setDeletion(handle_, true)) {
+            const DWORD error = GetLastError();
+            CloseHandle(handle_);
+            throw saveFailure(fileName, qt_error_string(int(error)));
+        }
+        file_.open(_open_osfhandle(intptr_t(handle_), _O_WRONLY | _O_BINARY), QIODevice::WriteOnly | QIODevice::Unbuffered,
+                   QFileDevice::AutoCloseHandle);
     }
-    if (handle == INVALID_HANDLE_VALUE)
-        throw saveFailure(fileName, qt_error_string(int(GetLastError())));
-    if (!setDeletion(handle, true)) {
-        const DWORD error = GetLastError();
-        CloseHandle(handle);
-        throw saveFailure(fileName, qt_error_string(int(error)));
-    }
-    QFile file;
-    file.open(_open_osfhandle(intptr_t(handle), _O_WRONLY | _O_BINARY), QIODevice::WriteOnly | QIODevice::Unbuffered,
-              QFileDevice::AutoCloseHandle);
-    QString reason = failureOfWriting(file, write);
-    if (reason.isEmpty())
-        reason = syncFailureOf(file);
-    if (reason.isEmpty() && !(setDeletion(handle, false) && renameOver(handle, target))) {
-        const DWORD error = GetLastError();
-        setDeletion(handle, true);
-        reason = error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION
-                     ? QStringLiteral("another program holds it open, or it is read-only; it was left as it was")
-                     : qt_error_string(int(error));
-    }
+
+    PendingFile(const PendingFile &) = delete;
+    PendingFile &operator=(const PendingFile &) = delete;
+
     // Closing deletes the temporary file unless it was renamed.
-    file.close();
-    if (!reason.isEmpty())
-        throw saveFailure(fileName, reason);
-}
+    ~PendingFile() { file_.close(); }
+
+    void write(const Writer &write)
+    {
+        if (const QString reason = failureOfWriting(file_, write); !reason.isEmpty())
+            throw saveFailure(fileName_, reason);
+    }
+
+    void sync()
+    {
+        if (const QString reason = syncFailureOf(file_); !reason.isEmpty())
+            throw saveFailure(fileName_, reason);
+    }
+
+    void replaceTarget()
+    {
+        if (setDeletion(handle_, false) && renameOver(handle_, target_))
+            return;
+        const DWORD error = GetLastError();
+        setDeletion(handle_, true);
+        throw saveFailure(fileName_, error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION
+                                         ? QStringLiteral("another program holds it open, or it is read-only; it was left as it was")
+                                         : qt_error_string(int(error)));
+    }
+
+private:
+    QString fileName_;
+    QString target_;
+    HANDLE handle_ = INVALID_HANDLE_VALUE;
+    QFile file_;
+};
 #else
 // A file written in the target's folder without a name (O_TMPFILE), so that
 // nothing is left of it however the program ends, and given the target's
@@ -321,6 +338,8 @@ private:
     QFile file_;
 };
 
+#endif
+
 void replaceWhole(const QString &fileName, const Writer &write)
 {
     PendingFile file(fileName);
@@ -328,7 +347,6 @@ void replaceWhole(const QString &fileName, const Writer &write)
     file.sync();
     file.replaceTarget();
 }
-#endif
 
 } // namespace
 
@@ -358,12 +376,6 @@ void saveFile(const QString &fileName, const Writer &write)
 
 void saveFiles(const std::vector<FileToSave> &files, const std::function<void(size_t)> &replaced)
 {
-#ifdef Q_OS_WIN
-    for (size_t i = 0; i < files.size(); ++i) {
-        saveFile(files[i].fileName, files[i].write);
-        replaced(i);
-    }
-#else
     // The files of a round are held open together, well below the
     // process's limit of open files.
     constexpr size_t round = 256;
@@ -373,13 +385,18 @@ void saveFiles(const std::vector<FileToSave> &files, const std::function<void(si
         std::vector<std::unique_ptr<PendingFile>> pending;
         for (size_t i = first; i < end; ++i) {
             const QFileInfo target(files[i].fileName);
-            if (files[i].fileName.isEmpty() || (target.exists() && !target.isFile() && !target.isDir())) {
+            bool special = files[i].fileName.isEmpty() || (target.exists() && !target.isFile() && !target.isDir());
+#ifdef Q_OS_WIN
+            special = special || isWindowsDevice(files[i].fileName);
+#endif
+            if (special) {
                 pending.push_back(nullptr);
                 continue;
             }
             pending.push_back(std::make_unique<PendingFile>(files[i].fileName));
             pending.back()->write(files[i].write);
         }
+#ifndef Q_OS_WIN
         // One sync of the file system; each file's own then finds its data
         // on disk and reports an error of its writeback.
         for (const auto &file : pending) {
@@ -388,6 +405,7 @@ void saveFiles(const std::vector<FileToSave> &files, const std::function<void(si
                 break;
             }
         }
+#endif
         for (const auto &file : pending) {
             if (file)
                 file->sync();
@@ -400,7 +418,6 @@ void saveFiles(const std::vector<FileToSave> &files, const std::function<void(si
             replaced(i);
         }
     }
-#endif
 }
 
 void saveToStandardOutput(const Writer &write)

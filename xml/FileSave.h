@@ -31,8 +31,8 @@ struct FileToSave {
 // Saves files as saveFile() saves each, with their writes and syncs ahead of
 // every replacement: each file is written and synced beside its target
 // before the first takes its target's place (the file system syncs them in
-// one go, not one after the other), so a failure while writing leaves every
-// target as it was. replaced(i) is called as files[i] has replaced its
+// one go on Linux, not one after the other), so a failure while writing
+// leaves every target as it was. replaced(i) is called as files[i] has replaced its
 // target; after a failure, the caller knows from it which ones did. Very
 // many files are saved in rounds of a few hundred.
 void saveFiles(const std::vector<FileToSave> &files, const std::function<void(size_t)> &replaced);
