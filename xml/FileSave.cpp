@@ -109,6 +109,29 @@ QString writeDirectly(QFile &file, bool opened, const Writer &write)
     return failureOfWriting(file, write);
 }
 
+// The file a save writes beside its target, open for writing until it
+// replaces the target or is dropped; each system makes its own.
+class TemporaryFile {
+public:
+    void write(const Writer &write)
+    {
+        if (const QString reason = failureOfWriting(file_, write); !reason.isEmpty())
+            throw saveFailure(fileName_, reason);
+    }
+
+    void sync()
+    {
+        if (const QString reason = syncFailureOf(file_); !reason.isEmpty())
+            throw saveFailure(fileName_, reason);
+    }
+
+protected:
+    explicit TemporaryFile(const QString &fileName) : fileName_(fileName) {}
+
+    QString fileName_;
+    QFile file_;
+};
+
 #ifdef Q_OS_WIN
 // CON, PRN, AUX, NUL, COM1 to COM9 and LPT1 to LPT9, with any extension and in
 // any case, name Windows' devices in every folder.
@@ -184,9 +207,9 @@ void removeLeftoverTemporaryFiles(const QFileInfo &target)
 // The mark comes off only to rename it over the target. Only a kill right
 // after the creation or between unmarking and renaming leaves the file,
 // and the next save of the target removes it.
-class PendingFile {
+class PendingFile : public TemporaryFile {
 public:
-    explicit PendingFile(const QString &fileName) : fileName_(fileName)
+    explicit PendingFile(const QString &fileName) : TemporaryFile(fileName)
     {
         const QFileInfo info(fileName);
         if (info.isDir())
@@ -217,18 +240,6 @@ public:
     // Closing deletes the temporary file unless it was renamed.
     ~PendingFile() { file_.close(); }
 
-    void write(const Writer &write)
-    {
-        if (const QString reason = failureOfWriting(file_, write); !reason.isEmpty())
-            throw saveFailure(fileName_, reason);
-    }
-
-    void sync()
-    {
-        if (const QString reason = syncFailureOf(file_); !reason.isEmpty())
-            throw saveFailure(fileName_, reason);
-    }
-
     void replaceTarget()
     {
         if (setDeletion(handle_, false) && renameOver(handle_, target_))
@@ -241,10 +252,8 @@ public:
     }
 
 private:
-    QString fileName_;
     QString target_;
     HANDLE handle_ = INVALID_HANDLE_VALUE;
-    QFile file_;
 };
 #else
 // A file written in the target's folder without a name (O_TMPFILE), so that
@@ -252,9 +261,9 @@ private:
 // name only once it is whole and synced. Where the file system has no
 // unnamed files, it is written under a name of its own beside the target
 // and removed on any failure.
-class PendingFile {
+class PendingFile : public TemporaryFile {
 public:
-    explicit PendingFile(const QString &fileName) : fileName_(fileName)
+    explicit PendingFile(const QString &fileName) : TemporaryFile(fileName)
     {
         const QFileInfo info(fileName);
         if (info.isDir())
@@ -292,18 +301,6 @@ public:
             ::unlink(named_.constData());
     }
 
-    void write(const Writer &write)
-    {
-        if (const QString reason = failureOfWriting(file_, write); !reason.isEmpty())
-            throw saveFailure(fileName_, reason);
-    }
-
-    void sync()
-    {
-        if (const QString reason = syncFailureOf(file_); !reason.isEmpty())
-            throw saveFailure(fileName_, reason);
-    }
-
     int handle() const { return file_.handle(); }
 
     // Puts the file in the target's place, in one step: the target is its
@@ -331,11 +328,9 @@ public:
     }
 
 private:
-    QString fileName_;
     QByteArray target_;
     // The name it has until it replaces the target, if it has one.
     QByteArray named_;
-    QFile file_;
 };
 
 #endif
