@@ -5,16 +5,19 @@
 
 int runCommandLine(QStringList commandLine, const QString &workingFolder, Terminal &terminal)
 {
-    const bool generation = commandLine.value(1) == u"generate";
+    const QString command = commandLine.value(1);
+    const bool generation = command == u"generate";
+    const bool extraction = command == u"extract";
+    const char *const usage = generation ? generationUsage : extraction ? extractionUsage : conversionUsage;
     try {
-        if (generation) {
+        if (generation || extraction) {
             commandLine.removeAt(1);
-            return runGeneration(commandLine, workingFolder, terminal);
+            return generation ? runGeneration(commandLine, workingFolder, terminal) : runExtraction(commandLine, workingFolder, terminal);
         }
         return runConversion(commandLine, terminal);
     } catch (const UsageError &error) {
-        terminal.printUsageError(error.message(), generation ? generationUsage : conversionUsage,
-                                 generation ? QStringLiteral("dimenscale-cli generate") : QStringLiteral("dimenscale-cli"));
+        terminal.printUsageError(error.message(), usage,
+                                 generation || extraction ? QStringLiteral("dimenscale-cli ") + command : QStringLiteral("dimenscale-cli"));
         return usageError;
     } catch (const std::bad_alloc &) {
         terminal.printError(QString::fromLatin1(Failure::outOfMemory));

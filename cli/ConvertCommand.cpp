@@ -12,7 +12,8 @@
 
 
 const char *const conversionUsage = "[--decimal-separator C] -f FACTOR -o OUTPUT INPUT\n"
-                                   "       dimenscale-cli generate [options] RES...";
+                                   "       dimenscale-cli generate [options] RES...\n"
+                                   "       dimenscale-cli extract [--write] [RES...]";
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "base/Failure.h"
+#include "cli/AppSources.h"
 #include "cli/Commands.h"
 #include "cli/Terminal.h"
 #include "generation/Generation.h"
@@ -130,50 +131,18 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine, const QS
     }
 
     const QStringList given = parser.positionalArguments();
-    const bool quietRun = parser.isSet(quiet);
     const QDir here(workingFolder);
     const auto absolute = [&](const QString &path) { return QDir::cleanPath(here.absoluteFilePath(path)); };
     const auto shownPath = [&](const QString &path) { return here.relativeFilePath(path); };
-    // The project's settings, which the options override: found from the
-    // first RES given, or from here, never above the project.
-    std::optional<QString> settingsFile;
-    if (parser.isSet(config)) {
-        settingsFile = absolute(parser.value(config));
-    } else {
-        const QString first = given.isEmpty() ? workingFolder : absolute(given.front());
-        QStringList warnings;
-        settingsFile = findSettingsFile(QFileInfo(first).isDir() ? first : QFileInfo(first).path(), &warnings, workingFolder);
-        for (const QString &warning : warnings)
-            terminal.printError(QStringLiteral("warning: %1").arg(warning));
-    }
-    const ProjectSettings project = settingsFile ? readSettings(*settingsFile, workingFolder) : ProjectSettings{};
-    if (settingsFile && !quietRun)
-        terminal.printError(QStringLiteral("note: settings from %1").arg(QDir::toNativeSeparators(project.file)));
+    const AppSources app = appSourcesOf(given, parser.isSet(config) ? std::optional(parser.value(config)) : std::nullopt, workingFolder,
+                                        parser.isSet(quiet), terminal);
+    const std::optional<QString> &settingsFile = app.settingsFile;
+    const ProjectSettings &project = app.project;
+    QStringList folders = app.folders;
 
     Arguments arguments;
     arguments.settings.workingFolder = workingFolder;
-    // A folder given stands for the res folders in it (an app, a module);
-    // without any, the settings name them, or the project around this folder.
-    QStringList folders;
-    for (const QString &source : given) {
-        const QFileInfo info(absolute(source));
-        if (info.isDir() || (!info.exists() && !source.endsWith(u".xml"))) {
-            for (const QString &res : resFoldersGiven(info.filePath(), source))
-                folders << (QFileInfo(source).isRelative() ? shownPath(res) : res);
-        } else {
-            arguments.sources << source;
-        }
-    }
-    if (given.isEmpty()) {
-        for (const QString &res : project.res) {
-            for (const QString &found : resFoldersGiven(res, shownPath(res)))
-                folders << shownPath(found);
-        }
-    }
-    if (given.isEmpty() && !settingsFile) {
-        for (const QString &res : resFoldersIn(projectRootOf(workingFolder)))
-            folders << shownPath(res);
-    }
+    arguments.sources = app.files;
     arguments.settings.outputRes = parser.isSet(outputRes) ? parser.value(outputRes)
                                                            : project.outputRes ? shownPath(*project.outputRes) : QString();
     // The source sets that builds overlay on the res folders found get

@@ -1,0 +1,49 @@
+#include "cli/AppSources.h"
+
+#include "project/AppFolders.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+AppSources appSourcesOf(const QStringList &given, const std::optional<QString> &config, const QString &workingFolder, bool quiet,
+                        Terminal &terminal)
+{
+    const QDir here(workingFolder);
+    const auto absolute = [&](const QString &path) { return QDir::cleanPath(here.absoluteFilePath(path)); };
+    const auto shownPath = [&](const QString &path) { return here.relativeFilePath(path); };
+    AppSources sources;
+    if (config) {
+        sources.settingsFile = absolute(*config);
+    } else {
+        const QString first = given.isEmpty() ? workingFolder : absolute(given.front());
+        QStringList warnings;
+        sources.settingsFile = findSettingsFile(QFileInfo(first).isDir() ? first : QFileInfo(first).path(), &warnings, workingFolder);
+        for (const QString &warning : warnings)
+            terminal.printError(QStringLiteral("warning: %1").arg(warning));
+    }
+    if (sources.settingsFile)
+        sources.project = readSettings(*sources.settingsFile, workingFolder);
+    if (sources.settingsFile && !quiet)
+        terminal.printError(QStringLiteral("note: settings from %1").arg(QDir::toNativeSeparators(sources.project.file)));
+
+    for (const QString &source : given) {
+        const QFileInfo info(absolute(source));
+        if (info.isDir() || (!info.exists() && !source.endsWith(u".xml"))) {
+            for (const QString &res : resFoldersGiven(info.filePath(), source))
+                sources.folders << (QFileInfo(source).isRelative() ? shownPath(res) : res);
+        } else {
+            sources.files << source;
+        }
+    }
+    if (given.isEmpty()) {
+        for (const QString &res : sources.project.res) {
+            for (const QString &found : resFoldersGiven(res, shownPath(res)))
+                sources.folders << shownPath(found);
+        }
+    }
+    if (given.isEmpty() && !sources.settingsFile) {
+        for (const QString &res : resFoldersIn(projectRootOf(workingFolder)))
+            sources.folders << shownPath(res);
+    }
+    return sources;
+}

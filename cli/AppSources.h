@@ -1,0 +1,28 @@
+#pragma once
+
+#include "cli/Terminal.h"
+#include "project/ProjectSettings.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What a command of an app works on: the project's settings and the res
+// folders and files named on its command line, or found.
+struct AppSources {
+    std::optional<QString> settingsFile;
+    ProjectSettings project;
+    // Res folders, as shown: relative to the working folder unless given absolute.
+    QStringList folders;
+    // Files given (res/values/NAME.xml), as given.
+    QStringList files;
+};
+
+// The settings are config when given, else the dimenscale.toml found from
+// the first RES given or from workingFolder, never above the project ("note:
+// settings from FILE" unless quiet). A folder given stands for the res
+// folders in it (an app, a module); without any, the settings name them, or
+// the project around workingFolder.
+AppSources appSourcesOf(const QStringList &given, const std::optional<QString> &config, const QString &workingFolder, bool quiet,
+                        Terminal &terminal);

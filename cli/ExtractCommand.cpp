@@ -1,0 +1,109 @@
+#include "base/Failure.h"
+#include "cli/AppSources.h"
+#include "cli/Commands.h"
+#include "cli/Terminal.h"
+#include "extraction/Extraction.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+
+#include <optional>
+
+const char *const extractionUsage = "extract [--config FILE] [--write] [--quiet] [RES...]";
+
+namespace {
+
+struct Arguments {
+    QStringList res;
+    bool write = false;
+    bool quiet = false;
+};
+
+QString counted(qsizetype count, const char *what) { return QStringLiteral("%1 %2%3").arg(count).arg(QString::fromLatin1(what)).arg(count == 1 ? "" : "s"); }
+
+std::optional<Arguments> parseArguments(const QStringList &commandLine, const QString &workingFolder, Terminal &terminal)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Finds the literal sizes in dp, dip and sp of an app's layouts, drawables, menus, animators, transitions, xml files "
+        "and styles, and makes each a reference to a dimension named by its value (16dp becomes @dimen/dp_16, defined in "
+        "values/dimens_extracted.xml), so that generate scales them too. tools: attributes and 0dp (\"match constraints\" "
+        "to ConstraintLayout) stay as they are.\n\n"
+        "Without --write it changes nothing: it prints each size it would replace and exits 1 if there is one, so that "
+        "extract alone can guard a commit. With --write it replaces them and changes nothing else of a file, byte for "
+        "byte. A name that the app defines with another value, or a file that is not well-formed XML, stops it before "
+        "anything is written."));
+    const QCommandLineOption write(QStringLiteral("write"), QStringLiteral("Replace the literal sizes and define their dimensions."));
+    const QCommandLineOption quiet(QStringLiteral("quiet"), QStringLiteral("Print errors and the counts only."));
+    const QCommandLineOption config(QStringLiteral("config"),
+                                    QStringLiteral("The settings file (default: dimenscale.toml in this folder or the nearest above)."),
+                                    QStringLiteral("FILE"));
+    parser.addOptions({config, write, quiet});
+    parser.addPositionalArgument(QStringLiteral("RES"),
+                                 QStringLiteral("res folders, or folders holding them (default: res in the settings, or the project "
+                                                "around this folder)."),
+                                 QStringLiteral("[RES...]"));
+    const QCommandLineOption help = parser.addHelpOption();
+    if (!parser.parse(commandLine))
+        throw UsageError(parser.errorText());
+    if (parser.isSet(help)) {
+        terminal.showHelp(parser, extractionUsage);
+        return std::nullopt;
+    }
+    const AppSources app = appSourcesOf(parser.positionalArguments(), parser.isSet(config) ? std::optional(parser.value(config)) : std::nullopt,
+                                        workingFolder, parser.isSet(quiet), terminal);
+    if (!app.files.isEmpty())
+        throw UsageError(QStringLiteral("extract takes res folders, not files: %1").arg(app.files.join(QStringLiteral(", "))));
+    if (app.folders.isEmpty())
+        throw UsageError(QStringLiteral("give at least one RES folder"));
+    Arguments arguments;
+    for (const QString &folder : app.folders)
+        arguments.res << QDir::cleanPath(QDir(workingFolder).absoluteFilePath(folder));
+    arguments.write = parser.isSet(write);
+    arguments.quiet = parser.isSet(quiet);
+    return arguments;
+}
+
+} // namespace
+
+int runExtraction(const QStringList &commandLine, const QString &workingFolder, Terminal &terminal)
+{
+    try {
+        const std::optional<Arguments> arguments = parseArguments(commandLine, workingFolder, terminal);
+        if (!arguments)
+            return success;
+        const ExtractionPlan plan = planExtraction(arguments->res, workingFolder, ExtractionRules{});
+        for (const QString &note : plan.notes)
+            terminal.printError(QStringLiteral("note: %1").arg(note));
+        if (!arguments->quiet && !arguments->write) {
+            for (const ExtractedFile &file : plan.files) {
+                for (const LiteralSize &size : file.sizes)
+                    terminal.printLine(QStringLiteral("%1:%2: %3=\"%4\" -> @dimen/%5")
+                                           .arg(QDir::toNativeSeparators(file.shown))
+                                           .arg(size.line)
+                                           .arg(size.attribute, size.written, size.name));
+            }
+        }
+        const auto counts = [&](const QString &done) {
+            return QStringLiteral("%1 in %2%3; %4 left as %5")
+                .arg(counted(plan.sizes, "literal size"), counted(plan.filesWithSizes, "file"), done)
+                .arg(plan.leftAlone)
+                .arg(plan.leftAlone == 1 ? QStringLiteral("it is") : QStringLiteral("they are"));
+        };
+        if (!arguments->write) {
+            terminal.printLine(counts(QString()));
+            return plan.sizes == 0 ? success : failed;
+        }
+        writeExtraction(plan, [&](const ExtractedFile &file) {
+            if (!arguments->quiet)
+                terminal.printLine(QStringLiteral("wrote %1").arg(QDir::toNativeSeparators(file.shown)));
+        });
+        terminal.printLine(counts(QStringLiteral(" replaced")));
+        return success;
+    } catch (const UsageError &) {
+        throw;
+    } catch (const Failure &failure) {
+        terminal.printError(failure.message());
+        return failed;
+    }
+}

@@ -1,0 +1,272 @@
+#include "extraction/LiteralSizes.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+const QByteArray toolsNamespace = "http://schemas.android.com/tools";
+
+bool isNameByte(char c) { return c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '=' && c != '>' && c != '/'; }
+bool isBlankByte(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// The text of a value with its character references and the five
+// predefined entities replaced; others are left, and make it no size.
+QString decoded(const QString &raw)
+{
+    static const QRegularExpression reference(QStringLiteral("&(#x[0-9A-Fa-f]+|#[0-9]+|amp|lt|gt|quot|apos);"));
+    QString text;
+    qsizetype done = 0;
+    for (QRegularExpressionMatchIterator it = reference.globalMatch(raw); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        text += QStringView(raw).mid(done, match.capturedStart() - done);
+        const QString name = match.captured(1);
+        static const QHash<QString, QChar> named{{QStringLiteral("amp"), u'&'}, {QStringLiteral("lt"), u'<'}, {QStringLiteral("gt"), u'>'},
+                                                 {QStringLiteral("quot"), u'"'}, {QStringLiteral("apos"), u'\''}};
+        if (name.startsWith(u'#'))
+            text += QChar(char16_t(name.startsWith(u"#x") ? name.mid(2).toUInt(nullptr, 16) : name.mid(1).toUInt()));
+        else
+            text += named.value(name);
+        done = match.capturedEnd();
+    }
+    return text + raw.mid(done);
+}
+
+bool matchesAny(const QStringList &globs, const QString &text)
+{
+    return std::any_of(globs.cbegin(), globs.cend(), [&](const QString &glob) {
+        return QRegularExpression(QRegularExpression::wildcardToRegularExpression(glob)).match(text).hasMatch();
+    });
+}
+
+struct Attribute {
+    QByteArray name;
+    qsizetype valueOffset;
+    qsizetype valueLength;
+};
+
+struct Element {
+    QByteArray name;
+    // The namespace prefixes it declares, with their URIs.
+    std::vector<std::pair<QByteArray, QByteArray>> prefixes;
+};
+
+// Reads well-formed XML start tags, end tags and text in order; comments,
+// CDATA sections, processing instructions and the document type are passed over.
+class Scanner {
+public:
+    Scanner(const QByteArray &bytes, bool valuesFile, const ExtractionRules &rules) : bytes_(bytes), valuesFile_(valuesFile), rules_(rules) {}
+
+    ScannedFile scan()
+    {
+        const qsizetype size = bytes_.size();
+        while (at_ < size) {
+            if (bytes_[at_] != '<') {
+                const qsizetype next = bytes_.indexOf('<', at_);
+                const qsizetype end = next < 0 ? size : next;
+                text(at_, end - at_);
+                at_ = end;
+            } else if (startsWith("<!--")) {
+                skipPast("-->");
+                inStyleItem_ = false;
+            } else if (startsWith("<![CDATA[")) {
+                skipPast("]]>");
+                inStyleItem_ = false;
+            } else if (startsWith("<?")) {
+                skipPast("?>");
+            } else if (startsWith("<!")) {
+                skipDocumentType();
+            } else if (startsWith("</")) {
+                skipPast(">");
+                inStyleItem_ = false;
+                if (!open_.empty())
+                    open_.pop_back();
+            } else {
+                startTag();
+            }
+        }
+        return std::move(scanned_);
+    }
+
+private:
+    bool startsWith(const char *text) const { return QByteArrayView(bytes_).sliced(at_).startsWith(text); }
+
+    void skipPast(const char *end)
+    {
+        const qsizetype found = bytes_.indexOf(end, at_);
+        at_ = found < 0 ? bytes_.size() : found + qsizetype(qstrlen(end));
+    }
+
+    void skipDocumentType()
+    {
+        int inSubset = 0;
+        for (; at_ < bytes_.size(); ++at_) {
+            const char c = bytes_[at_];
+            if (c == '[')
+                ++inSubset;
+            else if (c == ']')
+                --inSubset;
+            else if (c == '>' && inSubset == 0) {
+                ++at_;
+                return;
+            }
+        }
+    }
+
+    void startTag()
+    {
+        ++at_;
+        Element element;
+        const qsizetype nameStart = at_;
+        while (at_ < bytes_.size() && isNameByte(bytes_[at_]))
+            ++at_;
+        element.name = bytes_.mid(nameStart, at_ - nameStart);
+        std::vector<Attribute> attributes;
+        bool empty = false;
+        while (at_ < bytes_.size()) {
+            while (at_ < bytes_.size() && isBlankByte(bytes_[at_]))
+                ++at_;
+            if (startsWith("/>")) {
+                at_ += 2;
+                empty = true;
+                break;
+            }
+            if (startsWith(">")) {
+                ++at_;
+                break;
+            }
+            const qsizetype attributeStart = at_;
+            while (at_ < bytes_.size() && isNameByte(bytes_[at_]))
+                ++at_;
+            const QByteArray name = bytes_.mid(attributeStart, at_ - attributeStart);
+            while (at_ < bytes_.size() && bytes_[at_] != '"' && bytes_[at_] != '\'')
+                ++at_;
+            if (at_ >= bytes_.size())
+                break;
+            const char quote = bytes_[at_++];
+            const qsizetype valueStart = at_;
+            const qsizetype valueEnd = bytes_.indexOf(quote, at_);
+            at_ = valueEnd < 0 ? bytes_.size() : valueEnd + 1;
+            attributes.push_back({name, valueStart, (valueEnd < 0 ? bytes_.size() : valueEnd) - valueStart});
+            if (name.startsWith("xmlns:"))
+                element.prefixes.emplace_back(name.mid(6), bytes_.mid(valueStart, attributes.back().valueLength));
+        }
+        open_.push_back(element);
+        if (!valuesFile_) {
+            for (const Attribute &attribute : attributes) {
+                if (!attribute.name.startsWith("xmlns") && !inToolsNamespace(attribute.name))
+                    consider(attribute.valueOffset, attribute.valueLength, QString::fromUtf8(attribute.name));
+            }
+        } else if (element.name == "item" && open_.size() >= 2 && open_[open_.size() - 2].name == "style") {
+            const auto name = std::find_if(attributes.cbegin(), attributes.cend(), [](const Attribute &a) { return a.name == "name"; });
+            itemName_ = name == attributes.cend() ? QString() : QString::fromUtf8(bytes_.mid(name->valueOffset, name->valueLength));
+            inStyleItem_ = true;
+        }
+        if (empty)
+            open_.pop_back();
+        if (empty || element.name != "item")
+            inStyleItem_ = false;
+    }
+
+    void text(qsizetype offset, qsizetype length)
+    {
+        if (!valuesFile_ || !inStyleItem_)
+            return;
+        inStyleItem_ = false;
+        // An item's text up to its end tag; one with child elements or a comment is no literal.
+        if (!QByteArrayView(bytes_).sliced(offset + length).startsWith("</item"))
+            return;
+        consider(offset, length, itemName_);
+    }
+
+    bool inToolsNamespace(const QByteArray &attribute) const
+    {
+        const qsizetype colon = attribute.indexOf(':');
+        if (colon < 0)
+            return false;
+        const QByteArray prefix = attribute.left(colon);
+        for (auto element = open_.crbegin(); element != open_.crend(); ++element) {
+            for (const auto &[declared, uri] : element->prefixes) {
+                if (declared == prefix)
+                    return uri == toolsNamespace;
+            }
+        }
+        return false;
+    }
+
+    void consider(qsizetype offset, qsizetype length, const QString &attribute)
+    {
+        const QByteArray raw = bytes_.mid(offset, length);
+        const QString written = QString::fromUtf8(raw);
+        // A size written with a character or entity reference stays, and is
+        // counted: its bytes are not its value.
+        if (raw.contains('&')) {
+            if (valueNamedDimension(decoded(written)))
+                ++scanned_.leftAlone;
+            return;
+        }
+        const std::optional<std::pair<QString, QString>> dimension = valueNamedDimension(written);
+        if (!dimension)
+            return;
+        if (rules_.keepValues.contains(dimension->second) || matchesAny(rules_.keepAttributes, attribute)) {
+            ++scanned_.leftAlone;
+            return;
+        }
+        while (lineAt_ < offset) {
+            if (bytes_[lineAt_] == '\n')
+                ++line_;
+            ++lineAt_;
+        }
+        scanned_.sizes.push_back({offset, length, line_, attribute, written.trimmed(), dimension->second, dimension->first});
+    }
+
+    const QByteArray &bytes_;
+    const bool valuesFile_;
+    const ExtractionRules &rules_;
+    qsizetype at_ = 0;
+    std::vector<Element> open_;
+    bool inStyleItem_ = false;
+    QString itemName_;
+    long line_ = 1;
+    qsizetype lineAt_ = 0;
+    ScannedFile scanned_;
+};
+
+} // namespace
+
+std::optional<std::pair<QString, QString>> valueNamedDimension(const QString &text)
+{
+    static const QRegularExpression literal(QStringLiteral("^\\s*([+-]?)(\\d*)(?:\\.(\\d*))?(dp|dip|sp)\\s*$"));
+    const QRegularExpressionMatch match = literal.match(text);
+    if (!match.hasMatch() || (match.captured(2).isEmpty() && match.captured(3).isEmpty()))
+        return std::nullopt;
+    QString whole = match.captured(2);
+    while (whole.size() > 1 && whole.startsWith(u'0'))
+        whole.remove(0, 1);
+    if (whole.isEmpty())
+        whole = QStringLiteral("0");
+    QString fraction = match.captured(3);
+    while (fraction.endsWith(u'0'))
+        fraction.chop(1);
+    const bool negative = match.captured(1) == u"-" && (whole != u"0" || !fraction.isEmpty());
+    const QString unit = match.captured(4) == u"sp" ? QStringLiteral("sp") : QStringLiteral("dp");
+    const QString number = fraction.isEmpty() ? whole : whole + u'.' + fraction;
+    QString name = unit + u'_' + (negative ? QStringLiteral("minus_") : QString()) + QString(number).replace(u'.', u'_');
+    return std::pair{name, (negative ? QStringLiteral("-") : QString()) + number + unit};
+}
+
+ScannedFile literalSizesIn(const QByteArray &bytes, bool valuesFile, const ExtractionRules &rules)
+{
+    return Scanner(bytes, valuesFile, rules).scan();
+}
+
+QByteArray withReferences(const QByteArray &bytes, const std::vector<LiteralSize> &sizes)
+{
+    QByteArray result = bytes;
+    // From the end, so that the offsets before stay right.
+    for (auto size = sizes.crbegin(); size != sizes.crend(); ++size)
+        result.replace(size->offset, size->length, "@dimen/" + size->name.toUtf8());
+    return result;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+// What stays literal: values (as 0dp, which means "match constraints" to
+// ConstraintLayout, where a reference would not) and attributes, by name or
+// glob (android:layout_*), as written with their prefix.
+struct ExtractionRules {
+    QStringList keepValues{QStringLiteral("0dp")};
+    QStringList keepAttributes;
+};
+
+// A literal size in dp, dip or sp in a resource file: where its text stands
+// in the file's bytes, and the value-named dimension that replaces it.
+struct LiteralSize {
+    qsizetype offset;
+    qsizetype length;
+    long line;
+    // The attribute (android:layout_margin), or the style item's name.
+    QString attribute;
+    // As written (16dp), and as the dimension defines it (16dp for 16dip or 16.0dp).
+    QString written;
+    QString value;
+    // dp_16, dp_0_5, dp_minus_8, sp_14.
+    QString name;
+};
+
+struct ScannedFile {
+    std::vector<LiteralSize> sizes;
+    // Literal sizes that stay: the rules' values and attributes, and values
+    // written with a character reference. (tools: attributes are no sizes
+    // of the app, and not counted.)
+    qsizetype leftAlone = 0;
+};
+
+// The literal sizes of a resource file: in the attributes of every element,
+// except tools: attributes (design time only); in a values file, in the
+// <item>s of <style>s instead. The bytes must be well-formed XML in an
+// ASCII-based encoding (the caller has parsed them).
+ScannedFile literalSizesIn(const QByteArray &bytes, bool valuesFile, const ExtractionRules &rules);
+
+// The value-named dimension of a literal size (16dp gives dp_16 and 16dp),
+// or nothing for a text that is not one in dp, dip or sp.
+std::optional<std::pair<QString, QString>> valueNamedDimension(const QString &text);
+
+// The bytes with each size's text replaced by @dimen/<name>, and nothing else changed.
+QByteArray withReferences(const QByteArray &bytes, const std::vector<LiteralSize> &sizes);

@@ -1,0 +1,195 @@
+// Literal sizes of layouts and styles made references to value-named
+// dimensions: what is found and what stays, the bytes written (nothing but
+// the values changes), and the errors that stop a run before it writes.
+#include "extraction/LiteralSizes.h"
+#include "tests/CliInProcess.h"
+#include "tests/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+struct NameCase {
+    const char *text;
+    const char *name; // nullptr: no size in dp, dip or sp
+    const char *value;
+};
+
+TEST(Extraction, NamesADimensionByItsValue)
+{
+    const NameCase cases[] = {
+        {"16dp", "dp_16", "16dp"},      {"0.5dip", "dp_0_5", "0.5dp"}, {"-8dp", "dp_minus_8", "-8dp"},
+        {"14sp", "sp_14", "14sp"},      {"16.0dp", "dp_16", "16dp"},   {"+4dp", "dp_4", "4dp"},
+        {"-0dp", "dp_0", "0dp"},        {"007dp", "dp_7", "7dp"},      {".5dp", "dp_0_5", "0.5dp"},
+        {" 12dp ", "dp_12", "12dp"},    {"16px", nullptr, nullptr},    {"16", nullptr, nullptr},
+        {"@dimen/x", nullptr, nullptr}, {"dp", nullptr, nullptr},      {"1.2.3dp", nullptr, nullptr},
+    };
+    for (const NameCase &c : cases) {
+        const auto named = valueNamedDimension(QString::fromLatin1(c.text));
+        if (c.name == nullptr) {
+            EXPECT_FALSE(named) << c.text;
+        } else {
+            ASSERT_TRUE(named) << c.text;
+            EXPECT_EQ(named->first.toStdString(), c.name) << c.text;
+            EXPECT_EQ(named->second.toStdString(), c.value) << c.text;
+        }
+    }
+}
+
+struct ScanCase {
+    const char *what;
+    QByteArray content;
+    bool valuesFile;
+    QStringList found; // attribute=written
+    qsizetype leftAlone;
+};
+
+void PrintTo(const ScanCase &c, std::ostream *out) { *out << c.what; }
+
+class Scans : public testing::TestWithParam<ScanCase> {};
+
+TEST_P(Scans, FindWhatALayoutOrAStyleWritesAsALiteral)
+{
+    const ScanCase &c = GetParam();
+    const ScannedFile scanned = literalSizesIn(c.content, c.valuesFile, ExtractionRules{});
+    QStringList found;
+    for (const LiteralSize &size : scanned.sizes) {
+        found << QStringLiteral("%1=%2").arg(size.attribute, size.written);
+        EXPECT_EQ(c.content.mid(size.offset, size.length).trimmed(), size.written.toUtf8());
+    }
+    EXPECT_EQ(found, c.found);
+    EXPECT_EQ(scanned.leftAlone, c.leftAlone);
+}
+
+const QByteArray android = "xmlns:android=\"http://schemas.android.com/apk/res/android\"";
+
+INSTANTIATE_TEST_SUITE_P(
+    Extraction, Scans,
+    testing::Values(
+        ScanCase{"attributes, either quote", "<View " + android + " android:padding='8dp' android:layout_margin=\"16dp\"/>", false,
+                 {"android:padding=8dp", "android:layout_margin=16dp"}, 0},
+        ScanCase{"tools: under any prefix",
+                 "<View " + android + " xmlns:t=\"http://schemas.android.com/tools\" t:layout_width=\"5dp\" android:x=\"1dp\"/>", false,
+                 {"android:x=1dp"}, 0},
+        ScanCase{"0dp and a character reference stay",
+                 "<View " + android + " android:layout_width=\"0dp\" android:y=\"16&#100;p\" android:x=\"2sp\"/>", false,
+                 {"android:x=2sp"}, 2},
+        ScanCase{"comments, CDATA and text are no attributes",
+                 "<!-- <View android:x=\"1dp\"/> --><View " + android + "><![CDATA[ x=\"2dp\" ]]>3dp</View>", false, {}, 0},
+        ScanCase{"nested elements", "<A " + android + "><B android:x=\"1dp\"><C android:y=\"2dp\"/></B><D android:z=\"3dp\"/></A>",
+                 false, {"android:x=1dp", "android:y=2dp", "android:z=3dp"}, 0},
+        ScanCase{"a style's items, not dimensions nor items elsewhere",
+                 "<resources><dimen name=\"d\">4dp</dimen><item name=\"i\" type=\"dimen\">5dp</item>"
+                 "<style name=\"S\"><item name=\"android:textSize\">\n 14sp\n</item><item name=\"a\">@dimen/d</item>"
+                 "<item name=\"b\"><!-- 1dp -->2dp</item><item name=\"c\"/></style></resources>",
+                 true, {"android:textSize=14sp"}, 0},
+        ScanCase{"a values file's attributes are not read", "<resources><style name=\"S\" x=\"4dp\"/></resources>", true, {}, 0}));
+
+// A small app as a user has it: a ConstraintLayout with CR LF line ends,
+// a tools: attribute, 0dp, an entity, a drawable and a style.
+class ExtractApp {
+public:
+    ExtractApp()
+    {
+        write(QStringLiteral("settings.gradle"), "");
+        write(layout, layoutBytes);
+        write(QStringLiteral("app/src/main/res/drawable/round.xml"),
+              "<shape " + android + ">\n  <corners android:radius=\"4dp\"/>\n</shape>\n");
+        write(QStringLiteral("app/src/main/res/values/styles.xml"),
+              "<resources>\n  <style name=\"Body\">\n    <item name=\"android:textSize\">14sp</item>\n  </style>\n</resources>\n");
+    }
+
+    void write(const QString &name, const QByteArray &content) const
+    {
+        QDir().mkpath(QFileInfo(folder_.path(name)).path());
+        folder_.write(name, content);
+    }
+    QByteArray read(const QString &name) const { return readFile(folder_.path(name)); }
+    CliRun extract(const QStringList &arguments) const
+    {
+        return runCliInProcess(QStringList{QStringLiteral("extract")} + arguments, folder_.path(QString()));
+    }
+
+    const QString layout = QStringLiteral("app/src/main/res/layout/item.xml");
+    const QByteArray layoutBytes = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
+                                   "<!-- 38 + 6 + 18 = 14 + 48 -->\r\n"
+                                   "<androidx.constraintlayout.widget.ConstraintLayout " +
+                                   android +
+                                   "\r\n    xmlns:tools=\"http://schemas.android.com/tools\">\r\n"
+                                   "    <TextView android:layout_width=\"0dp\" android:layout_margin=\"16dp\"\r\n"
+                                   "        android:textSize='14sp' tools:layout_marginTop=\"99dp\" android:text=\"Tom &amp; Jerry\" />\r\n"
+                                   "</androidx.constraintlayout.widget.ConstraintLayout>\r\n";
+
+private:
+    TestFolder folder_;
+};
+
+TEST(Extraction, ReportsThenReplacesOnlyTheValues)
+{
+    const ExtractApp app;
+    CliRun run = app.extract({});
+    EXPECT_EQ(run.exitCode, 1) << run.standardError.toStdString();
+    EXPECT_EQ(linuxForm(run.standardOutput), QStringLiteral("app/src/main/res/drawable/round.xml:2: android:radius=\"4dp\" -> @dimen/dp_4\n"
+                                                            "app/src/main/res/layout/item.xml:5: android:layout_margin=\"16dp\" -> @dimen/dp_16\n"
+                                                            "app/src/main/res/layout/item.xml:6: android:textSize=\"14sp\" -> @dimen/sp_14\n"
+                                                            "app/src/main/res/values/styles.xml:3: android:textSize=\"14sp\" -> @dimen/sp_14\n"
+                                                            "4 literal sizes in 3 files; 1 left as it is\n"));
+    EXPECT_EQ(app.read(app.layout), app.layoutBytes);
+
+    run = app.extract({QStringLiteral("--write"), QStringLiteral("--quiet")});
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_EQ(run.standardOutput, QStringLiteral("4 literal sizes in 3 files replaced; 1 left as it is\n"));
+    EXPECT_EQ(app.read(app.layout), QByteArray(app.layoutBytes)
+                                        .replace("\"16dp\"", "\"@dimen/dp_16\"")
+                                        .replace("'14sp'", "'@dimen/sp_14'"));
+    EXPECT_EQ(app.read(QStringLiteral("app/src/main/res/values/styles.xml")),
+              "<resources>\n  <style name=\"Body\">\n    <item name=\"android:textSize\">@dimen/sp_14</item>\n  </style>\n</resources>\n");
+    EXPECT_EQ(app.read(QStringLiteral("app/src/main/res/values/dimens_extracted.xml")),
+              "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+              "<!-- Sizes that were written as literals in layouts and styles, named by their value. -->\n"
+              "<resources>\n    <dimen name=\"dp_4\">4dp</dimen>\n    <dimen name=\"dp_16\">16dp</dimen>\n"
+              "    <dimen name=\"sp_14\">14sp</dimen>\n</resources>\n");
+
+    // A literal added later goes into the same file, the rest of it as it was.
+    app.write(QStringLiteral("app/src/main/res/layout/more.xml"), "<View " + android + " android:x=\"2dp\" android:y=\"16dp\"/>");
+    run = app.extract({QStringLiteral("--write"), QStringLiteral("--quiet")});
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_EQ(app.read(QStringLiteral("app/src/main/res/values/dimens_extracted.xml")),
+              "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+              "<!-- Sizes that were written as literals in layouts and styles, named by their value. -->\n"
+              "<resources>\n    <dimen name=\"dp_4\">4dp</dimen>\n    <dimen name=\"dp_16\">16dp</dimen>\n"
+              "    <dimen name=\"sp_14\">14sp</dimen>\n    <dimen name=\"dp_2\">2dp</dimen>\n</resources>\n");
+    run = app.extract({});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.standardOutput, QStringLiteral("0 literal sizes in 0 files; 1 left as it is\n"));
+}
+
+TEST(Extraction, BadInputStopsItBeforeAnythingIsWritten)
+{
+    struct Case {
+        const char *file;
+        QByteArray content;
+        const char *error;
+    };
+    const Case cases[] = {
+        {"app/src/main/res/values/dimens.xml", "<resources>\n<dimen name=\"dp_16\">15dp</dimen>\n</resources>\n",
+         "dimenscale-cli: app/src/main/res/values/dimens.xml:2: dimen \"dp_16\" is 15dp, but "
+         "app/src/main/res/layout/item.xml:5 needs it to be 16dp; nothing was written\n"},
+        {"app/src/main/res/layout/broken.xml", "<View x=\"1dp\">\n</Vew>\n",
+         "dimenscale-cli: app/src/main/res/layout/broken.xml:2: Opening and ending tag mismatch: View line 1 and Vew; "
+         "nothing was written\n"},
+    };
+    for (const Case &c : cases) {
+        const ExtractApp app;
+        app.write(QString::fromLatin1(c.file), c.content);
+        const CliRun run = app.extract({QStringLiteral("--write")});
+        EXPECT_EQ(run.exitCode, 1) << c.file;
+        EXPECT_EQ(linuxForm(run.standardError).toStdString(), c.error);
+        EXPECT_EQ(app.read(app.layout), app.layoutBytes) << c.file;
+    }
+}
+
+} // namespace
