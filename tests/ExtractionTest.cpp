@@ -9,6 +9,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <map>
 
 namespace {
 
@@ -108,6 +111,7 @@ public:
         folder_.write(name, content);
     }
     QByteArray read(const QString &name) const { return readFile(folder_.path(name)); }
+    QString path(const QString &name) const { return folder_.path(name); }
     CliRun extract(const QStringList &arguments) const
     {
         return runCliInProcess(QStringList{QStringLiteral("extract")} + arguments, folder_.path(QString()));
@@ -166,6 +170,76 @@ TEST(Extraction, ReportsThenReplacesOnlyTheValues)
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.standardOutput, QStringLiteral("0 literal sizes in 0 files; 1 left as it is\n"));
 }
+
+#ifndef _WIN32
+// What Android's compiler makes of a res folder at the default
+// configuration: every attribute of the compiled XML files and every item
+// of the styles, with references to the app's dimensions resolved.
+QStringList compiledValues(const QString &res, const QStringList &xmlFiles)
+{
+    TestFolder folder;
+    const QString manifest = folder.write(QStringLiteral("AndroidManifest.xml"),
+                                          "<manifest xmlns:android=\"http://schemas.android.com/apk/res/android\" package=\"com.example\"/>");
+    const QByteArray apk = QFile::encodeName(folder.path(QStringLiteral("app.apk")));
+    const CliRun built = runProgram({"/usr/bin/aapt", "package", "-f", "-M", QFile::encodeName(manifest), "-S", QFile::encodeName(res), "-I",
+                                     "/usr/share/android-framework-res/framework-res.apk", "-F", apk});
+    EXPECT_EQ(built.exitCode, 0) << built.standardError.toStdString();
+    // id -> (the xml tree's form of the value, the resource table's form)
+    std::map<QString, std::pair<QString, QString>> dimensions;
+    const QStringList table = runProgram({"/usr/bin/aapt", "dump", "--values", "resources", apk}).standardOutput.split(u'\n');
+    static const QRegularExpression config(QStringLiteral("^ +config (.*):$"));
+    static const QRegularExpression resource(QStringLiteral("^ +resource (0x[0-9a-f]+) [^:]+:dimen/[a-z_0-9]+: t=0x([0-9a-f]+) d=0x([0-9a-f]+)"));
+    bool byDefault = false;
+    for (qsizetype i = 0; i + 1 < table.size(); ++i) {
+        if (const auto match = config.match(table[i]); match.hasMatch())
+            byDefault = match.captured(1) == u"(default)";
+        else if (const auto match = resource.match(table[i]); match.hasMatch() && byDefault)
+            dimensions[match.captured(1)] = {QStringLiteral("(type 0x%1)0x%2").arg(match.captured(2).toUInt(nullptr, 16), 0, 16).arg(match.captured(3).toUInt(nullptr, 16), 0, 16),
+                                             table[i + 1].trimmed()};
+    }
+    static const QRegularExpression reference(QStringLiteral("@(0x7f[0-9a-f]+)$|\\(reference\\) (0x7f[0-9a-f]+)$"));
+    const auto resolved = [&](QString line) {
+        if (const auto match = reference.match(line); match.hasMatch()) {
+            const QString id = match.captured(1).isEmpty() ? match.captured(2) : match.captured(1);
+            if (dimensions.count(id) != 0)
+                line.replace(match.capturedStart(), match.capturedLength(),
+                             match.captured(1).isEmpty() ? dimensions[id].second : u'=' + dimensions[id].first);
+        }
+        return line.replace(QStringLiteral("=="), QStringLiteral("="));
+    };
+    QStringList values;
+    for (const QString &file : xmlFiles) {
+        for (const QString &line : runProgram({"/usr/bin/aapt", "dump", "xmltree", apk, file.toUtf8()}).standardOutput.split(u'\n')) {
+            if (line.trimmed().startsWith(u"A: "))
+                values << file + u' ' + resolved(line.trimmed());
+        }
+    }
+    static const QRegularExpression styleItem(QStringLiteral("^ +#\\d+ \\(Key=0x[0-9a-f]+\\): "));
+    for (const QString &line : table) {
+        if (styleItem.match(line).hasMatch())
+            values << resolved(line.trimmed());
+    }
+    return values;
+}
+
+// Android is the judge: every attribute and style item has the same value
+// at the default configuration before and after.
+TEST(Extraction, AndroidSeesTheSameValuesBeforeAndAfter)
+{
+    const ExtractApp app;
+    app.write(QStringLiteral("app/src/main/res/layout/more.xml"),
+              "<LinearLayout " + android + " android:padding=\"0.5dip\" android:layout_marginTop=\"-8dp\" android:minWidth=\"16.0dp\"/>");
+    const QString res = app.path(QStringLiteral("app/src/main/res"));
+    const QStringList files{QStringLiteral("res/layout/item.xml"), QStringLiteral("res/layout/more.xml"), QStringLiteral("res/drawable/round.xml")};
+    const QStringList before = compiledValues(res, files);
+    const CliRun run = app.extract({QStringLiteral("--write"), QStringLiteral("--quiet")});
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    const QStringList after = compiledValues(res, files);
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(before.size(), 9) << before.join(u'\n').toStdString();
+    EXPECT_TRUE(app.read(QStringLiteral("app/src/main/res/layout/more.xml")).contains("@dimen/dp_minus_8"));
+}
+#endif
 
 TEST(Extraction, BadInputStopsItBeforeAnythingIsWritten)
 {
