@@ -41,7 +41,7 @@ AppSources appSourcesOf(const QStringList &given, const std::optional<QString> &
                 sources.folders << shownPath(found);
         }
     }
-    if (given.isEmpty() && !sources.settingsFile) {
+    if (given.isEmpty() && sources.project.res.isEmpty()) {
         for (const QString &res : resFoldersIn(projectRootOf(workingFolder)))
             sources.folders << shownPath(res);
     }

@@ -22,7 +22,7 @@ struct AppSources {
 // The settings are config when given, else the dimenscale.toml found from
 // the first RES given or from workingFolder, never above the project ("note:
 // settings from FILE" unless quiet). A folder given stands for the res
-// folders in it (an app, a module); without any, the settings name them, or
-// the project around workingFolder.
+// folders in it (an app, a module); without any, the settings name them, or,
+// where they do not, the project around workingFolder.
 AppSources appSourcesOf(const QStringList &given, const std::optional<QString> &config, const QString &workingFolder, bool quiet,
                         Terminal &terminal);

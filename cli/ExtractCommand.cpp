@@ -15,6 +15,7 @@ namespace {
 
 struct Arguments {
     QStringList res;
+    ExtractionRules rules;
     bool write = false;
     bool quiet = false;
 };
@@ -32,7 +33,9 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine, const QS
         "Without --write it changes nothing: it prints each size it would replace and exits 1 if there is one, so that "
         "extract alone can guard a commit. With --write it replaces them and changes nothing else of a file, byte for "
         "byte. A name that the app defines with another value, or a file that is not well-formed XML, stops it before "
-        "anything is written."));
+        "anything is written.\n\n"
+        "dimenscale.toml may list more sizes and attributes that stay: [extract] with keep-values (\"1dp\") and "
+        "keep-attributes (names and globs, as \"app:layout_constraint*\")."));
     const QCommandLineOption write(QStringLiteral("write"), QStringLiteral("Replace the literal sizes and define their dimensions."));
     const QCommandLineOption quiet(QStringLiteral("quiet"), QStringLiteral("Print errors and the counts only."));
     const QCommandLineOption config(QStringLiteral("config"),
@@ -59,6 +62,10 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine, const QS
     Arguments arguments;
     for (const QString &folder : app.folders)
         arguments.res << QDir::cleanPath(QDir(workingFolder).absoluteFilePath(folder));
+    // The settings' values as the sizes are compared: 1dip as 1dp.
+    for (const QString &value : app.project.keepValues)
+        arguments.rules.keepValues << valueNamedDimension(value).value_or(std::pair{QString(), value}).second;
+    arguments.rules.keepAttributes = app.project.keepAttributes;
     arguments.write = parser.isSet(write);
     arguments.quiet = parser.isSet(quiet);
     return arguments;
@@ -72,7 +79,7 @@ int runExtraction(const QStringList &commandLine, const QString &workingFolder, 
         const std::optional<Arguments> arguments = parseArguments(commandLine, workingFolder, terminal);
         if (!arguments)
             return success;
-        const ExtractionPlan plan = planExtraction(arguments->res, workingFolder, ExtractionRules{});
+        const ExtractionPlan plan = planExtraction(arguments->res, workingFolder, arguments->rules);
         for (const QString &note : plan.notes)
             terminal.printError(QStringLiteral("note: %1").arg(note));
         if (!arguments->quiet && !arguments->write) {

@@ -150,6 +150,37 @@ std::optional<QString> findSettingsFile(const QString &folder, QStringList *warn
     }
 }
 
+namespace {
+
+void readExtraction(const SettingsReader &reader, const toml::node &extract, ProjectSettings &settings)
+{
+    if (!extract.is_table())
+        reader.fail(extract, QStringLiteral("extract must be a table: [extract]"));
+    static const QRegularExpression size(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)(dp|dip|sp)$"));
+    for (const auto &[key, node] : *extract.as_table()) {
+        const std::string name(key.str());
+        if (name == "keep-values") {
+            settings.keepValues = reader.texts(node, "keep-values");
+            for (const QString &value : settings.keepValues) {
+                if (!size.match(value).hasMatch())
+                    reader.fail(node, QStringLiteral("keep-values takes sizes in dp, dip or sp, as \"1dp\", not '%1'").arg(value));
+            }
+        } else if (name == "keep-attributes") {
+            settings.keepAttributes = reader.texts(node, "keep-attributes");
+            try {
+                checkExclusions(settings.keepAttributes);
+            } catch (const UsageError &error) {
+                reader.fail(node, error.message());
+            }
+        } else {
+            reader.fail(node, QStringLiteral("unknown key '%1'; the keys of [extract] are keep-values and keep-attributes")
+                                  .arg(QString::fromStdString(name)));
+        }
+    }
+}
+
+} // namespace
+
 ProjectSettings readSettings(const QString &file, const QString &shownFrom)
 {
     const QString shown = shownFrom.isEmpty() ? file : QDir(shownFrom).relativeFilePath(file);
@@ -167,9 +198,12 @@ ProjectSettings readSettings(const QString &file, const QString &shownFrom)
     ProjectSettings settings;
     settings.file = shown;
     for (const auto &[key, node] : table) {
-        if (key.str() != "generate")
-            reader.fail(node, QStringLiteral("unknown table or key '%1'; the settings stand in [generate]").arg(QString::fromStdString(std::string(key.str()))));
+        if (key.str() != "generate" && key.str() != "extract")
+            reader.fail(node, QStringLiteral("unknown table or key '%1'; the settings stand in [generate] and [extract]")
+                                  .arg(QString::fromStdString(std::string(key.str()))));
     }
+    if (const toml::node *extract = table.get("extract"))
+        readExtraction(reader, *extract, settings);
     const toml::node *generate = table.get("generate");
     if (generate == nullptr)
         return settings;

@@ -19,6 +19,10 @@
 //   output-res = "build/generated/res"
 //   exclude = ["divider_*", "nav_drawer_max_screen_size"]
 //
+//   [extract]
+//   keep-values = ["1dp"]
+//   keep-attributes = ["android:elevation", "app:layout_constraint*"]
+//
 // The keys are the names of the command line's options; every key may be
 // left out. Paths are relative to the file's folder.
 struct ProjectSettings {
@@ -32,6 +36,10 @@ struct ProjectSettings {
     std::optional<bool> keepSp;
     std::optional<QString> outputRes;
     QStringList exclude;
+    // [extract]: the literal sizes that stay besides 0dp (as 1dp, 0.5dp),
+    // and the attributes whose sizes stay, by name or glob.
+    QStringList keepValues;
+    QStringList keepAttributes;
 };
 
 constexpr const char *settingsFileName = "dimenscale.toml";

@@ -171,6 +171,15 @@ TEST(Extraction, ReportsThenReplacesOnlyTheValues)
     EXPECT_EQ(run.standardOutput, QStringLiteral("0 literal sizes in 0 files; 1 left as it is\n"));
 }
 
+TEST(Extraction, TheSettingsNameMoreThatStays)
+{
+    const ExtractApp app;
+    app.write(QStringLiteral("dimenscale.toml"), "[extract]\nkeep-values = [\"4dip\"]\nkeep-attributes = [\"android:text*\"]\n");
+    const CliRun run = app.extract({QStringLiteral("--quiet")});
+    EXPECT_EQ(run.exitCode, 1) << run.standardError.toStdString();
+    EXPECT_EQ(run.standardOutput, QStringLiteral("1 literal size in 1 file; 4 left as they are\n"));
+}
+
 #ifndef _WIN32
 // What Android's compiler makes of a res folder at the default
 // configuration: every attribute of the compiled XML files and every item

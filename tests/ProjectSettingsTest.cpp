@@ -57,7 +57,9 @@ INSTANTIATE_TEST_SUITE_P(
     ProjectSettings, SettingsErrors,
     testing::Values(
         SettingsError{"[generate]\nwidth = [600]\n", "2: unknown key 'width'; the keys are res, widths, base-width, decimals, keep-sp, output-res and exclude"},
-        SettingsError{"widths = [600]\n", "1: unknown table or key 'widths'; the settings stand in [generate]"},
+        SettingsError{"widths = [600]\n", "1: unknown table or key 'widths'; the settings stand in [generate] and [extract]"},
+        SettingsError{"[extract]\nkeep-values = [\"1px\"]\n", "2: keep-values takes sizes in dp, dip or sp, as \"1dp\", not '1px'"},
+        SettingsError{"[extract]\nkeep = [\"1dp\"]\n", "2: unknown key 'keep'; the keys of [extract] are keep-values and keep-attributes"},
         SettingsError{"[generate]\n\nwidths = [600, 0]\n", "3: a width must be a whole number from 1 to 100000"},
         SettingsError{"[generate]\nwidths = [600, 600]\n", "2: the width 600 is in the list twice"},
         SettingsError{"[generate]\ndecimals = 7\n", "2: decimals must be a whole number from 0 to 6"},
