@@ -62,10 +62,7 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine, const QS
     Arguments arguments;
     for (const QString &folder : app.folders)
         arguments.res << QDir::cleanPath(QDir(workingFolder).absoluteFilePath(folder));
-    // The settings' values as the sizes are compared: 1dip as 1dp.
-    for (const QString &value : app.project.keepValues)
-        arguments.rules.keepValues << valueNamedDimension(value).value_or(std::pair{QString(), value}).second;
-    arguments.rules.keepAttributes = app.project.keepAttributes;
+    arguments.rules = extractionRules(app.project.keepValues, app.project.keepAttributes);
     arguments.write = parser.isSet(write);
     arguments.quiet = parser.isSet(quiet);
     return arguments;

@@ -257,6 +257,15 @@ std::optional<std::pair<QString, QString>> valueNamedDimension(const QString &te
     return std::pair{name, (negative ? QStringLiteral("-") : QString()) + number + unit};
 }
 
+ExtractionRules extractionRules(const QStringList &keepValues, const QStringList &keepAttributes)
+{
+    ExtractionRules rules;
+    for (const QString &value : keepValues)
+        rules.keepValues << valueNamedDimension(value).value_or(std::pair{QString(), value}).second;
+    rules.keepAttributes = keepAttributes;
+    return rules;
+}
+
 ScannedFile literalSizesIn(const QByteArray &bytes, bool valuesFile, const ExtractionRules &rules)
 {
     return Scanner(bytes, valuesFile, rules).scan();

@@ -15,6 +15,9 @@ struct ExtractionRules {
     QStringList keepAttributes;
 };
 
+// The rules with more values (as 1dip, read as 1dp) and attributes that stay.
+ExtractionRules extractionRules(const QStringList &keepValues, const QStringList &keepAttributes);
+
 // A literal size in dp, dip or sp in a resource file: where its text stands
 // in the file's bytes, and the value-named dimension that replaces it.
 struct LiteralSize {

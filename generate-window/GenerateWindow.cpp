@@ -126,6 +126,8 @@ GenerateWindow::GenerateWindow(QWidget *parent) : QWidget(parent), ui(std::make_
     onClick(ui->btnCheck, &GenerateWindow::btnCheckClick);
     onClick(ui->btnGenerate, &GenerateWindow::btnGenerateClick);
     onClick(ui->btnSaveSettings, &GenerateWindow::btnSaveSettingsClick);
+    onClick(ui->btnExtract, &GenerateWindow::btnExtractClick);
+    ui->btnExtract->hide();
     updateActions();
 }
 
@@ -168,6 +170,7 @@ void GenerateWindow::openFolder(const QString &folder)
         for (const QString &overlay : overlaysNotAmong(res, overlays_))
             sources_ << QDir(folder_).relativeFilePath(overlay);
         outputRes_ = settings.outputRes ? std::optional(QDir(folder_).relativeFilePath(*settings.outputRes)) : std::nullopt;
+        extractionRules_ = extractionRules(settings.keepValues, settings.keepAttributes);
         showSettings(settings);
         readSettings_ = chosenSettings();
         readBytes_ = settingsBytes;
@@ -176,6 +179,7 @@ void GenerateWindow::openFolder(const QString &folder)
         ui->edtFolder->setText(QDir::toNativeSeparators(folder_));
         throw;
     }
+    showLiteralSizes();
     ui->lstResults->clear();
     if (sources_.isEmpty()) {
         planned_ = false;
@@ -432,6 +436,56 @@ void GenerateWindow::showResults(const GenerationRunner::Outcome &outcome)
                                    .arg(outcome.removed.size())
                                    .arg(staleLeft));
     }
+}
+
+ExtractionPlan GenerateWindow::literalSizes() const
+{
+    QStringList res;
+    for (const QString &source : sources_)
+        res << QDir::cleanPath(QDir(folder_).absoluteFilePath(source));
+    return planExtraction(res, folder_, extractionRules_);
+}
+
+void GenerateWindow::showLiteralSizes()
+{
+    ui->btnExtract->hide();
+    if (folder_.isEmpty())
+        return;
+    // A layout that is not XML is for Check and Generate to report, or for the build.
+    try {
+        const ExtractionPlan plan = literalSizes();
+        ui->btnExtract->setText(plan.sizes == 1 ? tr("1 literal size stays unscaled...") : tr("%1 literal sizes stay unscaled...").arg(plan.sizes));
+        ui->btnExtract->setVisible(plan.sizes != 0);
+    } catch (const Failure &) {
+    }
+}
+
+void GenerateWindow::btnExtractClick()
+{
+    const ExtractionPlan plan = literalSizes();
+    if (plan.sizes == 0)
+        return;
+    QStringList lines;
+    for (const ExtractedFile &file : plan.files) {
+        for (const LiteralSize &size : file.sizes)
+            lines << QStringLiteral("%1:%2: %3=\"%4\" -> @dimen/%5").arg(QDir::toNativeSeparators(file.shown)).arg(size.line).arg(size.attribute, size.written, size.name);
+    }
+    QMessageBox question(QMessageBox::Question, windowTitle(),
+                         tr("Make the literal sizes of the layouts and styles (%1) references to dimensions named by their value, "
+                            "which generate scales?")
+                             .arg(plan.sizes),
+                         QMessageBox::Save | QMessageBox::Cancel, this);
+    question.setInformativeText(tr("16dp becomes @dimen/dp_16, defined in values/dimens_extracted.xml; nothing else of a file changes. "
+                                   "0dp and tools: attributes stay."));
+    question.setDetailedText(lines.join(u'\n'));
+    question.button(QMessageBox::Save)->setText(tr("Replace them"));
+    question.setDefaultButton(QMessageBox::Cancel);
+    if (runDialog(question) != QMessageBox::Save)
+        return;
+    writeExtraction(plan, [](const ExtractedFile &) {});
+    ui->lblStatus->setText(tr("Literal sizes replaced: %1").arg(plan.sizes));
+    showLiteralSizes();
+    previewLater();
 }
 
 void GenerateWindow::updateActions()

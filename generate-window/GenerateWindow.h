@@ -1,6 +1,7 @@
 #pragma once
 
 #include "generate-window/GenerationRunner.h"
+#include "extraction/Extraction.h"
 #include "generate-window/PreviewModel.h"
 #include "project/ProjectSettings.h"
 
@@ -38,6 +39,7 @@ public:
     void btnCheckClick();
     void btnGenerateClick();
     void btnSaveSettingsClick();
+    void btnExtractClick();
 
     // The settings as chosen in the window.
     GenerationSettings chosenSettings() const;
@@ -68,6 +70,10 @@ private:
     void showFiles(const GenerationPreview &preview);
     void showResults(const GenerationRunner::Outcome &outcome);
     void updateActions();
+    // The literal sizes of the app's layouts and styles; the button that
+    // extracts them shows when there are some.
+    ExtractionPlan literalSizes() const;
+    void showLiteralSizes();
 
     std::unique_ptr<Ui::GenerateWindow> ui;
     PreviewModel model;
@@ -89,6 +95,7 @@ private:
     GenerationSettings readSettings_;
     std::optional<QByteArray> readBytes_;
     std::optional<QString> outputRes_;
+    ExtractionRules extractionRules_;
     // The last preview found no error.
     bool planned_ = false;
 };

@@ -43,6 +43,7 @@ private slots:
     void anErrorInABaseKeepsGenerateOff();
     void generatesChecksAndReportsStaleFiles();
     void aFailedWriteIsShownAndReplacesNothing();
+    void offersToExtractTheLiteralSizes();
     void aFailedOpenLeavesTheAppShownAsItWas();
     void remembersItsPlaceAndTheAppsOpened();
     void savesTheSettingsKeepingTheFilesComments();
@@ -282,6 +283,36 @@ void GenerateWindowTest::generatesChecksAndReportsStaleFiles()
     QVERIFY(messageTexts[0].startsWith(QStringLiteral("edited by hand since it was generated, so not replaced or removed: ")));
     QVERIFY(!messageTexts[0].contains(QStringLiteral("--overwrite")));
     QCOMPARE(read(QStringLiteral("app/src/main/res/values-sw720dp/dimens.xml")), edited);
+}
+
+// The literal sizes of the app's layouts are counted; the change is shown
+// before it is made, and made only when the person agrees.
+void GenerateWindowTest::offersToExtractTheLiteralSizes()
+{
+    const QByteArray layout = "<View xmlns:android=\"http://schemas.android.com/apk/res/android\" android:padding=\"8dp\"\n"
+                              "    android:layout_width=\"0dp\" android:textSize='14sp'/>\n";
+    write(QStringLiteral("app/src/main/res/layout/item.xml"), layout);
+    openApp();
+    auto *extract = control<QPushButton>("btnExtract");
+    QVERIFY(extract->isVisibleTo(window.get()));
+    QVERIFY(extract->text().startsWith(u"2 "));
+
+    answer = QMessageBox::Cancel;
+    extract->click();
+    QCOMPARE(messageTexts.size(), 1);
+    QCOMPARE(read(QStringLiteral("app/src/main/res/layout/item.xml")), layout);
+
+    answer = QMessageBox::Save;
+    extract->click();
+    waitForIdle();
+    QCOMPARE(read(QStringLiteral("app/src/main/res/layout/item.xml")),
+             QByteArray(layout).replace("\"8dp\"", "\"@dimen/dp_8\"").replace("'14sp'", "'@dimen/sp_14'"));
+    QVERIFY(!extract->isVisibleTo(window.get()));
+    // The new dimensions are previewed, and generated, like the others.
+    QVERIFY(read(QStringLiteral("app/src/main/res/values/dimens_extracted.xml")).contains("<dimen name=\"dp_8\">8dp</dimen>"));
+    control<QPushButton>("btnGenerate")->click();
+    waitForIdle();
+    QVERIFY(read(QStringLiteral("app/src/main/res/values-sw600dp/dimens_extracted.xml")).contains("<dimen name=\"dp_8\">13.33dp</dimen>"));
 }
 
 void GenerateWindowTest::aFailedWriteIsShownAndReplacesNothing()

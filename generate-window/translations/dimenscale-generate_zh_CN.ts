@@ -99,12 +99,17 @@
         <translation>保存设置(&amp;T)</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.ui" line="329"/>
+        <location filename="../GenerateWindow.ui" line="319"/>
+        <source>Sizes written as literals in layouts and styles stay the same at every width: make them dimensions named by their value, which generate scales</source>
+        <translation>布局和样式中直接写出的尺寸在各个宽度下保持不变：把它们改为以数值命名的尺寸资源，由生成功能缩放</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.ui" line="339"/>
         <source>&amp;Check</source>
         <translation>检查(&amp;C)</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.ui" line="339"/>
+        <location filename="../GenerateWindow.ui" line="349"/>
         <source>&amp;Generate</source>
         <translation>生成(&amp;G)</translation>
     </message>
@@ -114,67 +119,67 @@
         <translation>应用文件中的错误显示在这里；有错误时不会写入任何文件。</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="144"/>
+        <location filename="../GenerateWindow.cpp" line="148"/>
         <source>&quot;%1&quot; is not a folder</source>
         <translation>“%1”不是文件夹</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="184"/>
+        <location filename="../GenerateWindow.cpp" line="188"/>
         <source>No res folder found in %1: open a res folder, or an app with src/main/res.</source>
         <translation>在 %1 中没有找到 res 文件夹：请打开 res 文件夹，或含有 src/main/res 的应用。</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="245"/>
+        <location filename="../GenerateWindow.cpp" line="249"/>
         <source>Generating...</source>
         <translation>正在生成...</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="246"/>
+        <location filename="../GenerateWindow.cpp" line="250"/>
         <source>Checking...</source>
         <translation>正在检查...</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="247"/>
+        <location filename="../GenerateWindow.cpp" line="251"/>
         <source>Reading the app...</source>
         <translation>正在读取应用...</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="253"/>
+        <location filename="../GenerateWindow.cpp" line="257"/>
         <source>Open an app or res folder</source>
         <translation>打开应用或 res 文件夹</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="264"/>
+        <location filename="../GenerateWindow.cpp" line="268"/>
         <source>Type a width first</source>
         <translation>请先输入一个宽度</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="266"/>
+        <location filename="../GenerateWindow.cpp" line="270"/>
         <source>The width %1 is in the list already</source>
         <translation>宽度 %1 已在列表中</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="275"/>
+        <location filename="../GenerateWindow.cpp" line="279"/>
         <source>Select one of your widths to remove; the default widths are turned off by their boxes</source>
         <translation>请选择要移除的自定宽度；默认宽度用其复选框关闭</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="298"/>
+        <location filename="../GenerateWindow.cpp" line="302"/>
         <source>%1 changed on disk since it was read. Reload it (the changes made here go), or write the settings changed here into it (the rest of it stays as it is now)?</source>
         <translation>%1 在读取后已在磁盘上被修改。重新加载它（这里所做的修改将丢弃），还是把这里修改的设置写入它（其余内容保持现状）？</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="302"/>
+        <location filename="../GenerateWindow.cpp" line="306"/>
         <source>Reload</source>
         <translation>重新加载</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="303"/>
+        <location filename="../GenerateWindow.cpp" line="307"/>
         <source>Write my changes</source>
         <translation>写入我的修改</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="321"/>
+        <location filename="../GenerateWindow.cpp" line="325"/>
         <source>Saving the settings rewrites lists of %1 that hold comments, and these comments go:
 %2
 
@@ -185,109 +190,139 @@ Save anyway?</source>
 仍要保存吗？</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="333"/>
+        <location filename="../GenerateWindow.cpp" line="337"/>
         <source>Settings saved in %1</source>
         <translation>设置已保存到 %1</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="353"/>
+        <location filename="../GenerateWindow.cpp" line="357"/>
         <source>Mend the error above: nothing can be generated until then</source>
         <translation>请先修正上面的错误，之前无法生成</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="354"/>
+        <location filename="../GenerateWindow.cpp" line="358"/>
         <source>Dimensions shown: %1</source>
         <translation>显示的尺寸：%1</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="366"/>
+        <location filename="../GenerateWindow.cpp" line="370"/>
         <source>Settings</source>
         <translation>设置</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="368"/>
+        <location filename="../GenerateWindow.cpp" line="372"/>
         <source>none found: the defaults</source>
         <translation>未找到：使用默认值</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="371"/>
+        <location filename="../GenerateWindow.cpp" line="375"/>
         <source>Bases (%1)</source>
         <translation>基准文件 (%1)</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="372"/>
+        <location filename="../GenerateWindow.cpp" line="376"/>
         <source>Qualified overrides (%1)</source>
         <translation>带限定符的覆盖文件 (%1)</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="373"/>
+        <location filename="../GenerateWindow.cpp" line="377"/>
         <source>Hand-written smallest-width files, kept as tiers (%1)</source>
         <translation>手写的最小宽度文件，作为层级保留 (%1)</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="393"/>
+        <location filename="../GenerateWindow.cpp" line="397"/>
         <source>written: %1</source>
         <translation>已写入：%1</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="393"/>
+        <location filename="../GenerateWindow.cpp" line="397"/>
         <source>unchanged: %1</source>
         <translation>未改变：%1</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="400"/>
+        <location filename="../GenerateWindow.cpp" line="404"/>
         <source>missing: %1</source>
         <translation>缺少：%1</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="401"/>
+        <location filename="../GenerateWindow.cpp" line="405"/>
         <source>different: %1: %2</source>
         <translation>不同：%1：%2</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="404"/>
+        <location filename="../GenerateWindow.cpp" line="408"/>
         <source>hand-written, kept: %1</source>
         <translation>手写，保留：%1</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="406"/>
+        <location filename="../GenerateWindow.cpp" line="410"/>
         <source>removed: %1</source>
         <translation>已删除：%1</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="411"/>
+        <location filename="../GenerateWindow.cpp" line="415"/>
         <source>stale, edited by hand since it was generated: %1: it holds %2</source>
         <translation>过期，且生成后被手工修改过：%1：其中有 %2</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="413"/>
+        <location filename="../GenerateWindow.cpp" line="417"/>
         <source>stale: %1 is generated, but no longer made; remove it with: %2</source>
         <translation>过期：%1 是生成的文件，但已不再生成；删除命令：%2</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="415"/>
+        <location filename="../GenerateWindow.cpp" line="419"/>
         <source>stale: %1 is no longer made; Generate removes it</source>
         <translation>过期：%1 已不再生成；“生成”会删除它</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="419"/>
+        <location filename="../GenerateWindow.cpp" line="423"/>
         <source>Failed: see the message</source>
         <translation>失败：请看消息</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="422"/>
+        <location filename="../GenerateWindow.cpp" line="426"/>
         <source>Up to date: files as this generation makes them: %1</source>
         <translation>已是最新：与本次生成一致的文件：%1</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="423"/>
+        <location filename="../GenerateWindow.cpp" line="427"/>
         <source>Not up to date: files to write: %1 of %2; stale: %3</source>
         <translation>不是最新：需写入的文件：%1 / %2；过期：%3</translation>
     </message>
     <message>
-        <location filename="../GenerateWindow.cpp" line="429"/>
+        <location filename="../GenerateWindow.cpp" line="433"/>
         <source>Generated: %1 written, %2 unchanged, %3 removed, %4 stale</source>
         <translation>已生成：写入 %1，未改变 %2，删除 %3，过期 %4</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.cpp" line="457"/>
+        <source>1 literal size stays unscaled...</source>
+        <translation>1 个直接写出的尺寸未缩放...</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.cpp" line="457"/>
+        <source>%1 literal sizes stay unscaled...</source>
+        <translation>%1 个直接写出的尺寸未缩放...</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.cpp" line="474"/>
+        <source>Make the literal sizes of the layouts and styles (%1) references to dimensions named by their value, which generate scales?</source>
+        <translation>把布局和样式中直接写出的尺寸（%1 个）改为引用以数值命名的尺寸资源，由生成功能缩放？</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.cpp" line="486"/>
+        <source>Literal sizes replaced: %1</source>
+        <translation>已替换直接写出的尺寸：%1</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.cpp" line="478"/>
+        <source>16dp becomes @dimen/dp_16, defined in values/dimens_extracted.xml; nothing else of a file changes. 0dp and tools: attributes stay.</source>
+        <translation>16dp 变为 @dimen/dp_16，定义在 values/dimens_extracted.xml 中；文件的其他内容不变。0dp 和 tools: 属性保持原样。</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.cpp" line="481"/>
+        <source>Replace them</source>
+        <translation>替换</translation>
     </message>
 </context>
 <context>
@@ -349,27 +384,27 @@ Save anyway?</source>
 <context>
     <name>WidthGroups</name>
     <message>
-        <location filename="../WidthGroups.cpp" line="8"/>
+        <location filename="../WidthGroups.cpp" line="18"/>
         <source>Phones</source>
         <translation>手机</translation>
     </message>
     <message>
-        <location filename="../WidthGroups.cpp" line="9"/>
+        <location filename="../WidthGroups.cpp" line="19"/>
         <source>Large phones</source>
         <translation>大屏手机</translation>
     </message>
     <message>
-        <location filename="../WidthGroups.cpp" line="10"/>
+        <location filename="../WidthGroups.cpp" line="20"/>
         <source>Foldables and small tablets</source>
         <translation>折叠屏和小平板</translation>
     </message>
     <message>
-        <location filename="../WidthGroups.cpp" line="11"/>
+        <location filename="../WidthGroups.cpp" line="21"/>
         <source>Tablets</source>
         <translation>平板</translation>
     </message>
     <message>
-        <location filename="../WidthGroups.cpp" line="12"/>
+        <location filename="../WidthGroups.cpp" line="22"/>
         <source>Large tablets and desktop windows</source>
         <translation>大平板和桌面窗口</translation>
     </message>
