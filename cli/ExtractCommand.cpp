@@ -9,7 +9,7 @@
 
 #include <optional>
 
-const char *const extractionUsage = "extract [--config FILE] [--write] [--quiet] [RES...]";
+const char *const extractionUsage = "extract [--config FILE] [--write | --check] [--quiet] [RES...]";
 
 namespace {
 
@@ -38,10 +38,12 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine, const QS
         "keep-attributes (names and globs, as \"app:layout_constraint*\")."));
     const QCommandLineOption write(QStringLiteral("write"), QStringLiteral("Replace the literal sizes and define their dimensions."));
     const QCommandLineOption quiet(QStringLiteral("quiet"), QStringLiteral("Print errors and the counts only."));
+    // What it does without --write, named as generate names it, for a hook's command line.
+    const QCommandLineOption check(QStringLiteral("check"), QStringLiteral("Write nothing (the default); exit 1 if a literal size is there."));
     const QCommandLineOption config(QStringLiteral("config"),
                                     QStringLiteral("The settings file (default: dimenscale.toml in this folder or the nearest above)."),
                                     QStringLiteral("FILE"));
-    parser.addOptions({config, write, quiet});
+    parser.addOptions({config, write, check, quiet});
     parser.addPositionalArgument(QStringLiteral("RES"),
                                  QStringLiteral("res folders, or folders holding them (default: res in the settings, or the project "
                                                 "around this folder)."),
@@ -53,6 +55,8 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine, const QS
         terminal.showHelp(parser, extractionUsage);
         return std::nullopt;
     }
+    if (parser.isSet(write) && parser.isSet(check))
+        throw UsageError(QStringLiteral("--write and --check exclude each other"));
     const AppSources app = appSourcesOf(parser.positionalArguments(), parser.isSet(config) ? std::optional(parser.value(config)) : std::nullopt,
                                         workingFolder, parser.isSet(quiet), terminal);
     if (!app.files.isEmpty())

@@ -238,20 +238,30 @@ private:
 
 std::optional<std::pair<QString, QString>> valueNamedDimension(const QString &text)
 {
-    static const QRegularExpression literal(QStringLiteral("^\\s*([+-]?)(\\d*)(?:\\.(\\d*))?(dp|dip|sp)\\s*$"));
+    // As Android's compiler reads a size: an exponent too (1e1dp is 10dp).
+    static const QRegularExpression literal(QStringLiteral("^\\s*([+-]?)(\\d*)(?:\\.(\\d*))?(?:[eE]([+-]?\\d{1,3}))?(dp|dip|sp)\\s*$"));
     const QRegularExpressionMatch match = literal.match(text);
     if (!match.hasMatch() || (match.captured(2).isEmpty() && match.captured(3).isEmpty()))
         return std::nullopt;
-    QString whole = match.captured(2);
+    // The digits, and where the point stands among them.
+    QString digits = match.captured(2) + match.captured(3);
+    qsizetype point = match.captured(2).size() + match.captured(4).toInt();
+    if (point < 0) {
+        digits.prepend(QString(-point, u'0'));
+        point = 0;
+    } else if (point > digits.size()) {
+        digits.append(QString(point - digits.size(), u'0'));
+    }
+    QString whole = digits.left(point);
+    QString fraction = digits.mid(point);
     while (whole.size() > 1 && whole.startsWith(u'0'))
         whole.remove(0, 1);
     if (whole.isEmpty())
         whole = QStringLiteral("0");
-    QString fraction = match.captured(3);
     while (fraction.endsWith(u'0'))
         fraction.chop(1);
     const bool negative = match.captured(1) == u"-" && (whole != u"0" || !fraction.isEmpty());
-    const QString unit = match.captured(4) == u"sp" ? QStringLiteral("sp") : QStringLiteral("dp");
+    const QString unit = match.captured(5) == u"sp" ? QStringLiteral("sp") : QStringLiteral("dp");
     const QString number = fraction.isEmpty() ? whole : whole + u'.' + fraction;
     QString name = unit + u'_' + (negative ? QStringLiteral("minus_") : QString()) + QString(number).replace(u'.', u'_');
     return std::pair{name, (negative ? QStringLiteral("-") : QString()) + number + unit};

@@ -29,6 +29,8 @@ TEST(Extraction, NamesADimensionByItsValue)
         {"-0dp", "dp_0", "0dp"},        {"007dp", "dp_7", "7dp"},      {".5dp", "dp_0_5", "0.5dp"},
         {" 12dp ", "dp_12", "12dp"},    {"16px", nullptr, nullptr},    {"16", nullptr, nullptr},
         {"@dimen/x", nullptr, nullptr}, {"dp", nullptr, nullptr},      {"1.2.3dp", nullptr, nullptr},
+        {"1e1dp", "dp_10", "10dp"},     {"2.5E-1sp", "sp_0_25", "0.25sp"}, {"16.dp", "dp_16", "16dp"},
+        {"16 dp", nullptr, nullptr},    {"16DP", nullptr, nullptr},
     };
     for (const NameCase &c : cases) {
         const auto named = valueNamedDimension(QString::fromLatin1(c.text));
@@ -166,7 +168,7 @@ TEST(Extraction, ReportsThenReplacesOnlyTheValues)
               "<!-- Sizes that were written as literals in layouts and styles, named by their value. -->\n"
               "<resources>\n    <dimen name=\"dp_4\">4dp</dimen>\n    <dimen name=\"dp_16\">16dp</dimen>\n"
               "    <dimen name=\"sp_14\">14sp</dimen>\n    <dimen name=\"dp_2\">2dp</dimen>\n</resources>\n");
-    run = app.extract({});
+    run = app.extract({QStringLiteral("--check")});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.standardOutput, QStringLiteral("0 literal sizes in 0 files; 1 left as it is\n"));
 }
@@ -237,7 +239,8 @@ TEST(Extraction, AndroidSeesTheSameValuesBeforeAndAfter)
 {
     const ExtractApp app;
     app.write(QStringLiteral("app/src/main/res/layout/more.xml"),
-              "<LinearLayout " + android + " android:padding=\"0.5dip\" android:layout_marginTop=\"-8dp\" android:minWidth=\"16.0dp\"/>");
+              "<LinearLayout " + android + " android:padding=\"0.5dip\" android:layout_marginTop=\"-8dp\" android:minWidth=\"16.0dp\""
+              " android:minHeight=\"1e1dp\"/>");
     const QString res = app.path(QStringLiteral("app/src/main/res"));
     const QStringList files{QStringLiteral("res/layout/item.xml"), QStringLiteral("res/layout/more.xml"), QStringLiteral("res/drawable/round.xml")};
     const QStringList before = compiledValues(res, files);
@@ -245,7 +248,7 @@ TEST(Extraction, AndroidSeesTheSameValuesBeforeAndAfter)
     ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
     const QStringList after = compiledValues(res, files);
     EXPECT_EQ(after, before);
-    EXPECT_EQ(before.size(), 9) << before.join(u'\n').toStdString();
+    EXPECT_EQ(before.size(), 10) << before.join(u'\n').toStdString();
     EXPECT_TRUE(app.read(QStringLiteral("app/src/main/res/layout/more.xml")).contains("@dimen/dp_minus_8"));
 }
 #endif
