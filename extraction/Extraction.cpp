@@ -121,6 +121,9 @@ ExtractionPlan planExtraction(const QStringList &resFolders, const QString &show
                 if (valuesFolder)
                     collectDefined(document, shownPath, defined);
                 ScannedFile scanned = literalSizesIn(*bytes, valuesFolder, rules);
+                if (!scanned.refused.isEmpty())
+                    throw Failure(QStringLiteral("%1:%2, which is no size Android's compiler reads; nothing was written")
+                                      .arg(shownPath, scanned.refused.constFirst()));
                 plan.leftAlone += scanned.leftAlone;
                 if (scanned.sizes.empty())
                     continue;

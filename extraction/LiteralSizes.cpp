@@ -198,6 +198,19 @@ private:
 
     void consider(qsizetype offset, qsizetype length, const QString &attribute)
     {
+        // A text that reads as a size ("16dp" shown to the user) is a text:
+        // a reference to a dimension there would fail at run time.
+        static const QStringList textAttributes{
+            QStringLiteral("*:text"),        QStringLiteral("*:hint"),         QStringLiteral("*:contentDescription"),
+            QStringLiteral("*:tag"),         QStringLiteral("*:title"),        QStringLiteral("*:titleCondensed"),
+            QStringLiteral("*:summary*"),    QStringLiteral("*:label"),        QStringLiteral("*:tooltipText"),
+            QStringLiteral("*:prompt"),      QStringLiteral("*:description"),  QStringLiteral("*:textOn"),
+            QStringLiteral("*:textOff"),     QStringLiteral("*:*Text"),        QStringLiteral("*:digits"),
+            QStringLiteral("*:entries"),     QStringLiteral("*:key"),          QStringLiteral("*:defaultValue"),
+            QStringLiteral("*:format*"),     QStringLiteral("*:queryHint"),    QStringLiteral("*:name"),
+        };
+        if (matchesAny(textAttributes, attribute))
+            return;
         const QByteArray raw = bytes_.mid(offset, length);
         const QString written = QString::fromUtf8(raw);
         // A size written with a character or entity reference stays, and is
@@ -208,18 +221,28 @@ private:
             return;
         }
         const std::optional<std::pair<QString, QString>> dimension = valueNamedDimension(written);
-        if (!dimension)
+        if (!dimension) {
+            static const QRegularExpression nearly(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)\\s*(dp|dip|sp)\\s*$"),
+                                                   QRegularExpression::CaseInsensitiveOption);
+            if (nearly.match(written).hasMatch())
+                scanned_.refused << QStringLiteral("%1: %2=\"%3\"").arg(lineOf(offset)).arg(attribute, written);
             return;
+        }
         if (rules_.keepValues.contains(dimension->second) || matchesAny(rules_.keepAttributes, attribute)) {
             ++scanned_.leftAlone;
             return;
         }
-        while (lineAt_ < offset) {
+        scanned_.sizes.push_back({offset, length, lineOf(offset), attribute, written.trimmed(), dimension->second, dimension->first});
+    }
+
+    // Asked in the order of the file.
+    long lineOf(qsizetype offset)
+    {
+        for (; lineAt_ < offset; ++lineAt_) {
             if (bytes_[lineAt_] == '\n')
                 ++line_;
-            ++lineAt_;
         }
-        scanned_.sizes.push_back({offset, length, line_, attribute, written.trimmed(), dimension->second, dimension->first});
+        return line_;
     }
 
     const QByteArray &bytes_;

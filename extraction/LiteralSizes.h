@@ -39,11 +39,15 @@ struct ScannedFile {
     // written with a character reference. (tools: attributes are no sizes
     // of the app, and not counted.)
     qsizetype leftAlone = 0;
+    // Values that look like sizes but that Android's compiler refuses
+    // ("16 dp", "16DP"), as line: attribute="value".
+    QStringList refused;
 };
 
 // The literal sizes of a resource file: in the attributes of every element,
-// except tools: attributes (design time only); in a values file, in the
-// <item>s of <style>s instead. The bytes must be well-formed XML in an
+// except tools: attributes (design time only) and those that hold texts
+// (android:text, android:hint, app:helperText: "16dp" there is shown, not
+// measured); in a values file, in the <item>s of <style>s instead. The bytes must be well-formed XML in an
 // ASCII-based encoding (the caller has parsed them).
 ScannedFile literalSizesIn(const QByteArray &bytes, bool valuesFile, const ExtractionRules &rules);
 

@@ -79,6 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"tools: under any prefix",
                  "<View " + android + " xmlns:t=\"http://schemas.android.com/tools\" t:layout_width=\"5dp\" android:x=\"1dp\"/>", false,
                  {"android:x=1dp"}, 0},
+        ScanCase{"texts that read as sizes are texts",
+                 "<View " + android + " android:text=\"16dp\" android:hint=\"16 dp\" android:helperText=\"2sp\" android:textSize=\"2sp\"/>",
+                 false, {"android:textSize=2sp"}, 0},
         ScanCase{"0dp and a character reference stay",
                  "<View " + android + " android:layout_width=\"0dp\" android:y=\"16&#100;p\" android:x=\"2sp\"/>", false,
                  {"android:x=2sp"}, 2},
@@ -240,7 +243,7 @@ TEST(Extraction, AndroidSeesTheSameValuesBeforeAndAfter)
     const ExtractApp app;
     app.write(QStringLiteral("app/src/main/res/layout/more.xml"),
               "<LinearLayout " + android + " android:padding=\"0.5dip\" android:layout_marginTop=\"-8dp\" android:minWidth=\"16.0dp\""
-              " android:minHeight=\"1e1dp\"/>");
+              " android:minHeight=\"1e1dp\"><TextView android:text=\"16dp\"/></LinearLayout>");
     const QString res = app.path(QStringLiteral("app/src/main/res"));
     const QStringList files{QStringLiteral("res/layout/item.xml"), QStringLiteral("res/layout/more.xml"), QStringLiteral("res/drawable/round.xml")};
     const QStringList before = compiledValues(res, files);
@@ -248,7 +251,7 @@ TEST(Extraction, AndroidSeesTheSameValuesBeforeAndAfter)
     ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
     const QStringList after = compiledValues(res, files);
     EXPECT_EQ(after, before);
-    EXPECT_EQ(before.size(), 10) << before.join(u'\n').toStdString();
+    EXPECT_EQ(before.size(), 11) << before.join(u'\n').toStdString();
     EXPECT_TRUE(app.read(QStringLiteral("app/src/main/res/layout/more.xml")).contains("@dimen/dp_minus_8"));
 }
 #endif
@@ -264,6 +267,9 @@ TEST(Extraction, BadInputStopsItBeforeAnythingIsWritten)
         {"app/src/main/res/values/dimens.xml", "<resources>\n<dimen name=\"dp_16\">15dp</dimen>\n</resources>\n",
          "dimenscale-cli: app/src/main/res/values/dimens.xml:2: dimen \"dp_16\" is 15dp, but "
          "app/src/main/res/layout/item.xml:5 needs it to be 16dp; nothing was written\n"},
+        {"app/src/main/res/layout/spaced.xml", "<View xmlns:android=\"http://schemas.android.com/apk/res/android\"\n android:x=\"16 dp\"/>\n",
+         "dimenscale-cli: app/src/main/res/layout/spaced.xml:2: android:x=\"16 dp\", which is no size Android's compiler reads; "
+         "nothing was written\n"},
         {"app/src/main/res/layout/broken.xml", "<View x=\"1dp\">\n</Vew>\n",
          "dimenscale-cli: app/src/main/res/layout/broken.xml:2: Opening and ending tag mismatch: View line 1 and Vew; "
          "nothing was written\n"},
