@@ -66,7 +66,7 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine, const QS
     Arguments arguments;
     for (const QString &folder : app.folders)
         arguments.res << QDir::cleanPath(QDir(workingFolder).absoluteFilePath(folder));
-    arguments.rules = extractionRules(app.project.keepValues, app.project.keepAttributes);
+    arguments.rules = extractionRules(app.project.keepValues, app.project.keepAttributes, app.project.nameForm);
     arguments.write = parser.isSet(write);
     arguments.quiet = parser.isSet(quiet);
     return arguments;

@@ -45,7 +45,7 @@ struct Defined {
     QString where;
 };
 
-void collectDefined(const xml::Document &document, const QString &shown, std::map<QString, Defined> &defined)
+void collectDefined(const xml::Document &document, const QString &shown, const QString &nameForm, std::map<QString, Defined> &defined)
 {
     for (const xml::Node &child : document.documentElement().childNodes()) {
         if (!child.isElement())
@@ -55,7 +55,7 @@ void collectDefined(const xml::Document &document, const QString &shown, std::ma
             continue;
         const QString name = child.attribute("name").value_or(QString());
         const std::optional<QString> value = child.value();
-        const auto asNamed = valueNamedDimension(value.value_or(QString()));
+        const auto asNamed = valueNamedDimension(value.value_or(QString()), nameForm);
         defined.emplace(name, Defined{asNamed && asNamed->first == name ? asNamed->second : value.value_or(QString()),
                                       QStringLiteral("%1:%2").arg(shown).arg(child.line())});
     }
@@ -119,7 +119,7 @@ ExtractionPlan planExtraction(const QStringList &resFolders, const QString &show
                     continue;
                 const xml::Document document = parsed(*bytes, shownPath);
                 if (valuesFolder)
-                    collectDefined(document, shownPath, defined);
+                    collectDefined(document, shownPath, rules.nameForm, defined);
                 ScannedFile scanned = literalSizesIn(*bytes, valuesFolder, rules);
                 if (!scanned.refused.isEmpty())
                     throw Failure(QStringLiteral("%1:%2, which is no size Android's compiler reads; nothing was written")

@@ -220,7 +220,7 @@ private:
                 ++scanned_.leftAlone;
             return;
         }
-        const std::optional<std::pair<QString, QString>> dimension = valueNamedDimension(written);
+        const std::optional<std::pair<QString, QString>> dimension = valueNamedDimension(written, rules_.nameForm);
         if (!dimension) {
             static const QRegularExpression nearly(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)\\s*(dp|dip|sp)\\s*$"),
                                                    QRegularExpression::CaseInsensitiveOption);
@@ -259,7 +259,7 @@ private:
 
 } // namespace
 
-std::optional<std::pair<QString, QString>> valueNamedDimension(const QString &text)
+std::optional<std::pair<QString, QString>> valueNamedDimension(const QString &text, const QString &nameForm)
 {
     // As Android's compiler reads a size: an exponent too (1e1dp is 10dp).
     static const QRegularExpression literal(QStringLiteral("^\\s*([+-]?)(\\d*)(?:\\.(\\d*))?(?:[eE]([+-]?\\d{1,3}))?(dp|dip|sp)\\s*$"));
@@ -286,13 +286,27 @@ std::optional<std::pair<QString, QString>> valueNamedDimension(const QString &te
     const bool negative = match.captured(1) == u"-" && (whole != u"0" || !fraction.isEmpty());
     const QString unit = match.captured(5) == u"sp" ? QStringLiteral("sp") : QStringLiteral("dp");
     const QString number = fraction.isEmpty() ? whole : whole + u'.' + fraction;
-    QString name = unit + u'_' + (negative ? QStringLiteral("minus_") : QString()) + QString(number).replace(u'.', u'_');
+    const QString numberInName = (negative ? QStringLiteral("minus_") : QString()) + QString(number).replace(u'.', u'_');
+    const QString name = QString(nameForm).replace(QStringLiteral("{unit}"), unit).replace(QStringLiteral("{number}"), numberInName);
     return std::pair{name, (negative ? QStringLiteral("-") : QString()) + number + unit};
 }
 
-ExtractionRules extractionRules(const QStringList &keepValues, const QStringList &keepAttributes)
+std::optional<QString> nameFormProblem(const QString &form)
+{
+    static const QRegularExpression resourceName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!form.contains(QStringLiteral("{number}")))
+        return QStringLiteral("the form of names must hold {number}, as \"%1\"").arg(defaultNameForm);
+    const QString sample = QString(form).replace(QStringLiteral("{unit}"), QStringLiteral("dp")).replace(QStringLiteral("{number}"), QStringLiteral("minus_0_5"));
+    if (!resourceName.match(sample).hasMatch())
+        return QStringLiteral("'%1' gives names such as '%2', which are no resource names (letters, digits and _)").arg(form, sample);
+    return std::nullopt;
+}
+
+ExtractionRules extractionRules(const QStringList &keepValues, const QStringList &keepAttributes, const QString &nameForm)
 {
     ExtractionRules rules;
+    if (!nameForm.isEmpty())
+        rules.nameForm = nameForm;
     for (const QString &value : keepValues)
         rules.keepValues << valueNamedDimension(value).value_or(std::pair{QString(), value}).second;
     rules.keepAttributes = keepAttributes;

@@ -10,13 +10,22 @@
 // What stays literal: values (as 0dp, which means "match constraints" to
 // ConstraintLayout, where a reference would not) and attributes, by name or
 // glob (android:layout_*), as written with their prefix.
+// The names of the dimensions: {unit} is dp or sp, {number} the value with
+// _ for its point and minus_ for its sign (dp_16, dp_0_5, dp_minus_8).
+inline const QString defaultNameForm = QStringLiteral("{unit}_{number}");
+
 struct ExtractionRules {
     QStringList keepValues{QStringLiteral("0dp")};
     QStringList keepAttributes;
+    QString nameForm = defaultNameForm;
 };
 
-// The rules with more values (as 1dip, read as 1dp) and attributes that stay.
-ExtractionRules extractionRules(const QStringList &keepValues, const QStringList &keepAttributes);
+// The rules with more values (as 1dip, read as 1dp) and attributes that
+// stay, and the names' form (empty: the default).
+ExtractionRules extractionRules(const QStringList &keepValues, const QStringList &keepAttributes, const QString &nameForm);
+
+// Why a form of names gives no resource name, or nothing when it does.
+std::optional<QString> nameFormProblem(const QString &form);
 
 // A literal size in dp, dip or sp in a resource file: where its text stands
 // in the file's bytes, and the value-named dimension that replaces it.
@@ -53,7 +62,7 @@ ScannedFile literalSizesIn(const QByteArray &bytes, bool valuesFile, const Extra
 
 // The value-named dimension of a literal size (16dp gives dp_16 and 16dp),
 // or nothing for a text that is not one in dp, dip or sp.
-std::optional<std::pair<QString, QString>> valueNamedDimension(const QString &text);
+std::optional<std::pair<QString, QString>> valueNamedDimension(const QString &text, const QString &nameForm = defaultNameForm);
 
 // The bytes with each size's text replaced by @dimen/<name>, and nothing else changed.
 QByteArray withReferences(const QByteArray &bytes, const std::vector<LiteralSize> &sizes);

@@ -170,7 +170,7 @@ void GenerateWindow::openFolder(const QString &folder)
         for (const QString &overlay : overlaysNotAmong(res, overlays_))
             sources_ << QDir(folder_).relativeFilePath(overlay);
         outputRes_ = settings.outputRes ? std::optional(QDir(folder_).relativeFilePath(*settings.outputRes)) : std::nullopt;
-        extractionRules_ = extractionRules(settings.keepValues, settings.keepAttributes);
+        extractionRules_ = extractionRules(settings.keepValues, settings.keepAttributes, settings.nameForm);
         showSettings(settings);
         readSettings_ = chosenSettings();
         readBytes_ = settingsBytes;

@@ -1,6 +1,7 @@
 #include "project/ProjectSettings.h"
 
 #include "base/Failure.h"
+#include "extraction/LiteralSizes.h"
 #include "generation/ExistingFile.h"
 #include "generation/Generation.h"
 
@@ -172,8 +173,12 @@ void readExtraction(const SettingsReader &reader, const toml::node &extract, Pro
             } catch (const UsageError &error) {
                 reader.fail(node, error.message());
             }
+        } else if (name == "name-form") {
+            settings.nameForm = reader.text(node, "name-form");
+            if (const std::optional<QString> problem = nameFormProblem(settings.nameForm))
+                reader.fail(node, QStringLiteral("name-form: %1").arg(*problem));
         } else {
-            reader.fail(node, QStringLiteral("unknown key '%1'; the keys of [extract] are keep-values and keep-attributes")
+            reader.fail(node, QStringLiteral("unknown key '%1'; the keys of [extract] are keep-values, keep-attributes and name-form")
                                   .arg(QString::fromStdString(name)));
         }
     }

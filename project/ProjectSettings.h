@@ -22,6 +22,7 @@
 //   [extract]
 //   keep-values = ["1dp"]
 //   keep-attributes = ["android:elevation", "app:layout_constraint*"]
+//   name-form = "{unit}_{number}"
 //
 // The keys are the names of the command line's options; every key may be
 // left out. Paths are relative to the file's folder.
@@ -40,6 +41,8 @@ struct ProjectSettings {
     // and the attributes whose sizes stay, by name or glob.
     QStringList keepValues;
     QStringList keepAttributes;
+    // The form of the dimensions' names, as "{unit}_{number}"; empty: that default.
+    QString nameForm;
 };
 
 constexpr const char *settingsFileName = "dimenscale.toml";

@@ -179,10 +179,12 @@ TEST(Extraction, ReportsThenReplacesOnlyTheValues)
 TEST(Extraction, TheSettingsNameMoreThatStays)
 {
     const ExtractApp app;
-    app.write(QStringLiteral("dimenscale.toml"), "[extract]\nkeep-values = [\"4dip\"]\nkeep-attributes = [\"android:text*\"]\n");
-    const CliRun run = app.extract({QStringLiteral("--quiet")});
+    app.write(QStringLiteral("dimenscale.toml"),
+              "[extract]\nkeep-values = [\"4dip\"]\nkeep-attributes = [\"android:text*\"]\nname-form = \"size_{number}{unit}\"\n");
+    const CliRun run = app.extract({});
     EXPECT_EQ(run.exitCode, 1) << run.standardError.toStdString();
-    EXPECT_EQ(run.standardOutput, QStringLiteral("1 literal size in 1 file; 4 left as they are\n"));
+    EXPECT_EQ(linuxForm(run.standardOutput), QStringLiteral("app/src/main/res/layout/item.xml:5: android:layout_margin=\"16dp\" -> @dimen/size_16dp\n"
+                                                            "1 literal size in 1 file; 4 left as they are\n"));
 }
 
 #ifndef _WIN32
