@@ -126,9 +126,18 @@ public:
     }
 
 protected:
-    explicit TemporaryFile(const QString &fileName) : fileName_(fileName) {}
+    explicit TemporaryFile(const QString &fileName) : fileName_(fileName)
+    {
+        const QFileInfo info(fileName);
+        if (info.isDir())
+            throw saveFailure(fileName, QStringLiteral("it is a folder"));
+        // A link is followed: its target is replaced.
+        target_ = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+    }
 
     QString fileName_;
+    // The file to replace, absolute.
+    QString target_;
     QFile file_;
 };
 
@@ -211,10 +220,6 @@ class PendingFile : public TemporaryFile {
 public:
     explicit PendingFile(const QString &fileName) : TemporaryFile(fileName)
     {
-        const QFileInfo info(fileName);
-        if (info.isDir())
-            throw saveFailure(fileName, QStringLiteral("it is a folder"));
-        target_ = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
         removeLeftoverTemporaryFiles(QFileInfo(target_));
         for (int attempt = 0; attempt < 100 && handle_ == INVALID_HANDLE_VALUE; ++attempt) {
             const QString temporary = QStringLiteral("%1.%2.tmp").arg(target_).arg(QRandomGenerator::global()->generate(), 8, 16, QChar(u'0'));
@@ -252,7 +257,6 @@ public:
     }
 
 private:
-    QString target_;
     HANDLE handle_ = INVALID_HANDLE_VALUE;
 };
 #else
@@ -263,31 +267,27 @@ private:
 // and removed on any failure.
 class PendingFile : public TemporaryFile {
 public:
-    explicit PendingFile(const QString &fileName) : TemporaryFile(fileName)
+    explicit PendingFile(const QString &fileName) : TemporaryFile(fileName), targetName_(QFile::encodeName(target_))
     {
-        const QFileInfo info(fileName);
-        if (info.isDir())
-            throw saveFailure(fileName, QStringLiteral("it is a folder"));
-        // A link is followed: its target is replaced.
-        target_ = QFile::encodeName(info.exists() ? info.canonicalFilePath() : info.absoluteFilePath());
-        const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(target_)).path());
+        const QByteArray folder = QFile::encodeName(QFileInfo(target_).path());
         int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
         if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR)) {
             for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-                named_ = target_ + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 16) + ".tmp";
+                named_ = targetName_ + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 16) + ".tmp";
                 fd = ::open(named_.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
                 if (fd < 0 && errno != EEXIST)
                     break;
             }
-            if (fd < 0)
-                named_.clear();
         }
-        if (fd < 0)
-            throw saveFailure(fileName, QString::fromLocal8Bit(std::strerror(errno)));
+        if (fd < 0) {
+            const int error = errno;
+            named_.clear();
+            throw saveFailure(fileName, QString::fromLocal8Bit(std::strerror(error)));
+        }
         file_.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
         // The new file keeps the permissions of the one it replaces.
         struct stat existing {};
-        if (::stat(target_.constData(), &existing) == 0)
+        if (::stat(targetName_.constData(), &existing) == 0)
             ::fchmod(fd, existing.st_mode & 07777);
     }
 
@@ -310,25 +310,25 @@ public:
         if (named_.isEmpty()) {
             const QByteArray self = "/proc/self/fd/" + QByteArray::number(file_.handle());
             // Nothing there yet: the file takes the name itself.
-            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, target_.constData(), AT_SYMLINK_FOLLOW) == 0)
+            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, targetName_.constData(), AT_SYMLINK_FOLLOW) == 0)
                 return;
             if (errno != EEXIST)
                 throw saveFailure(fileName_, QString::fromLocal8Bit(std::strerror(errno)));
             for (int attempt = 0; attempt < 100 && named_.isEmpty(); ++attempt) {
-                const QByteArray name = target_ + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 16) + ".tmp";
+                const QByteArray name = targetName_ + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 16) + ".tmp";
                 if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0)
                     named_ = name;
                 else if (errno != EEXIST)
                     throw saveFailure(fileName_, QString::fromLocal8Bit(std::strerror(errno)));
             }
         }
-        if (::rename(named_.constData(), target_.constData()) != 0)
+        if (::rename(named_.constData(), targetName_.constData()) != 0)
             throw saveFailure(fileName_, QString::fromLocal8Bit(std::strerror(errno)));
         named_.clear();
     }
 
 private:
-    QByteArray target_;
+    QByteArray targetName_;
     // The name it has until it replaces the target, if it has one.
     QByteArray named_;
 };
