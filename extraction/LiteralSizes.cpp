@@ -1,6 +1,7 @@
 #include "extraction/LiteralSizes.h"
 
 #include <QHash>
+#include <QSet>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -34,11 +35,29 @@ QString decoded(const QString &raw)
     return text + raw.mid(done);
 }
 
-bool matchesAny(const QStringList &globs, const QString &text)
+// Whether an attribute (of any namespace) holds a text: "16dp" there is
+// shown, not measured, and a reference to a dimension would fail at run time.
+bool holdsText(const QString &attribute)
 {
-    return std::any_of(globs.cbegin(), globs.cend(), [&](const QString &glob) {
-        return QRegularExpression(QRegularExpression::wildcardToRegularExpression(glob)).match(text).hasMatch();
-    });
+    static const QSet<QStringView> texts{u"text",    u"hint",        u"contentDescription", u"tag",    u"title",
+                                         u"titleCondensed", u"label", u"tooltipText",       u"prompt", u"description",
+                                         u"textOn",  u"textOff",     u"digits",             u"entries", u"key",
+                                         u"defaultValue", u"queryHint", u"name"};
+    const QStringView local = QStringView(attribute).mid(attribute.indexOf(u':') + 1);
+    return texts.contains(local) || local.endsWith(u"Text") || local.startsWith(u"summary") || local.startsWith(u"format");
+}
+
+std::vector<QRegularExpression> compiled(const QStringList &globs)
+{
+    std::vector<QRegularExpression> patterns;
+    for (const QString &glob : globs)
+        patterns.emplace_back(QRegularExpression::wildcardToRegularExpression(glob));
+    return patterns;
+}
+
+bool matchesAny(const std::vector<QRegularExpression> &patterns, const QString &text)
+{
+    return std::any_of(patterns.cbegin(), patterns.cend(), [&](const QRegularExpression &pattern) { return pattern.match(text).hasMatch(); });
 }
 
 struct Attribute {
@@ -57,7 +76,10 @@ struct Element {
 // CDATA sections, processing instructions and the document type are passed over.
 class Scanner {
 public:
-    Scanner(const QByteArray &bytes, bool valuesFile, const ExtractionRules &rules) : bytes_(bytes), valuesFile_(valuesFile), rules_(rules) {}
+    Scanner(const QByteArray &bytes, bool valuesFile, const ExtractionRules &rules)
+        : bytes_(bytes), valuesFile_(valuesFile), rules_(rules), keptAttributes_(compiled(rules.keepAttributes))
+    {
+    }
 
     ScannedFile scan()
     {
@@ -200,16 +222,7 @@ private:
     {
         // A text that reads as a size ("16dp" shown to the user) is a text:
         // a reference to a dimension there would fail at run time.
-        static const QStringList textAttributes{
-            QStringLiteral("*:text"),        QStringLiteral("*:hint"),         QStringLiteral("*:contentDescription"),
-            QStringLiteral("*:tag"),         QStringLiteral("*:title"),        QStringLiteral("*:titleCondensed"),
-            QStringLiteral("*:summary*"),    QStringLiteral("*:label"),        QStringLiteral("*:tooltipText"),
-            QStringLiteral("*:prompt"),      QStringLiteral("*:description"),  QStringLiteral("*:textOn"),
-            QStringLiteral("*:textOff"),     QStringLiteral("*:*Text"),        QStringLiteral("*:digits"),
-            QStringLiteral("*:entries"),     QStringLiteral("*:key"),          QStringLiteral("*:defaultValue"),
-            QStringLiteral("*:format*"),     QStringLiteral("*:queryHint"),    QStringLiteral("*:name"),
-        };
-        if (matchesAny(textAttributes, attribute))
+        if (holdsText(attribute))
             return;
         const QByteArray raw = bytes_.mid(offset, length);
         const QString written = QString::fromUtf8(raw);
@@ -228,7 +241,7 @@ private:
                 scanned_.refused << QStringLiteral("%1: %2=\"%3\"").arg(lineOf(offset)).arg(attribute, written);
             return;
         }
-        if (rules_.keepValues.contains(dimension->second) || matchesAny(rules_.keepAttributes, attribute)) {
+        if (rules_.keepValues.contains(dimension->second) || matchesAny(keptAttributes_, attribute)) {
             ++scanned_.leftAlone;
             return;
         }
@@ -248,6 +261,7 @@ private:
     const QByteArray &bytes_;
     const bool valuesFile_;
     const ExtractionRules &rules_;
+    const std::vector<QRegularExpression> keptAttributes_;
     qsizetype at_ = 0;
     std::vector<Element> open_;
     bool inStyleItem_ = false;
