@@ -20,8 +20,6 @@ struct Arguments {
     bool quiet = false;
 };
 
-QString counted(qsizetype count, const char *what) { return QStringLiteral("%1 %2%3").arg(count).arg(QString::fromLatin1(what)).arg(count == 1 ? "" : "s"); }
-
 std::optional<Arguments> parseArguments(const QStringList &commandLine, const QString &workingFolder, Terminal &terminal)
 {
     QCommandLineParser parser;

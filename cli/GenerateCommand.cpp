@@ -177,8 +177,6 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine, const QS
     return arguments;
 }
 
-QString counted(qsizetype count, const char *what) { return QStringLiteral("%1 %2%3").arg(count).arg(QString::fromLatin1(what)).arg(count == 1 ? "" : "s"); }
-
 void reportNotes(const GenerationPlan &plan, bool quiet, Terminal &terminal)
 {
     for (const QString &exclusion : plan.unmatchedExclusions)

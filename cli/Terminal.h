@@ -47,6 +47,12 @@ protected:
     void write(Stream stream, const QString &text) override;
 };
 
+// "1 file", "3 files": a count and what it counts, for the commands' reports.
+inline QString counted(qsizetype count, const char *what)
+{
+    return QStringLiteral("%1 %2%3").arg(count).arg(QString::fromLatin1(what)).arg(count == 1 ? "" : "s");
+}
+
 // On Windows, standard output and error in binary mode: the XML of -o - is
 // the same bytes as on any system, and a line ends in LF alone, not in the
 // CR LF (or CR CR LF, through Qt) of text mode. Elsewhere nothing changes.

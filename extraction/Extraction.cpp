@@ -22,13 +22,6 @@ bool isOfType(const QString &folder, const char *type)
     return folder == name || folder.startsWith(name + u'-');
 }
 
-// Whether the bytes may be read as ASCII: not UTF-16 or UTF-32.
-bool asciiCompatible(const QByteArray &bytes)
-{
-    const QByteArrayView start = QByteArrayView(bytes).first(std::min<qsizetype>(4, bytes.size()));
-    return !start.contains('\0') && !start.startsWith("\xFE\xFF") && !start.startsWith("\xFF\xFE");
-}
-
 xml::Document parsed(const QByteArray &bytes, const QString &shown)
 {
     try {

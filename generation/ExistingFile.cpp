@@ -88,3 +88,9 @@ std::optional<QByteArray> existingContent(const QString &path, const QString &sh
         throw unreadable(shown, file->errorString());
     return content;
 }
+
+bool asciiCompatible(const QByteArray &content)
+{
+    const QByteArrayView start = QByteArrayView(content).first(std::min<qsizetype>(4, content.size()));
+    return !start.contains('\0') && !start.startsWith("\xFE\xFF") && !start.startsWith("\xFF\xFE") && !start.startsWith("\x4C\x6F\xA7\x94");
+}

@@ -29,3 +29,8 @@ private:
 // nowhere, a file too large or unreadable) throws Failure: taking it for
 // missing would write over it unseen.
 std::optional<QByteArray> existingContent(const QString &path, const QString &shown);
+
+// Whether the bytes may be read as ASCII: UTF-8 and the 8-bit encodings,
+// but not UTF-16 or UTF-32 (a NUL byte at the start, or their byte order
+// mark), nor EBCDIC ("<?xm" there).
+bool asciiCompatible(const QByteArray &content);

@@ -56,15 +56,6 @@ std::vector<DimensionEntry> entriesOf(const xml::Document &document, const QStri
     return entries;
 }
 
-// Whether the bytes may be read as ASCII: UTF-8 and the 8-bit encodings,
-// but not UTF-16 or UTF-32 (a NUL byte at the start, or their byte order
-// mark), nor EBCDIC ("<?xm" there).
-bool asciiCompatible(const QByteArray &content)
-{
-    const QByteArrayView start = QByteArrayView(content).first(std::min<qsizetype>(4, content.size()));
-    return !start.contains('\0') && !start.startsWith("\xFE\xFF") && !start.startsWith("\xFF\xFE") && !start.startsWith("\x4C\x6F\xA7\x94");
-}
-
 bool holdsAnotherResource(const xml::Document &document)
 {
     for (const xml::Node &child : document.documentElement().childNodes()) {
