@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QRegularExpression>
 
 namespace {
@@ -61,7 +62,59 @@ INSTANTIATE_TEST_SUITE_P(
                   {QStringLiteral("IN"), QStringLiteral("2"), QStringLiteral("OUT")},
                   "Element \"style\" does not contain a single text node"},
         OrderCase{"blank output path last", "<r><d>1dp</d></r>", {QStringLiteral("IN"), QStringLiteral("2"), QStringLiteral(" ")},
-                  "Cannot save to \"\": no file name was given"}));
+                  "Cannot save to \"\": no file name was given"},
+        OrderCase{"bad value before an output folder that does not exist", twoDimens,
+                  {QStringLiteral("IN"), QStringLiteral("2"), QStringLiteral("OUT/none.xml")}, "'x' is not a valid floating point value"},
+        OrderCase{"a file that is not XML after a bad value", "<r><d>xdp</d><d>1dp</d></r>\n<",
+                  {QStringLiteral("IN"), QStringLiteral("2"), QStringLiteral("OUT")},
+                  "Extra content at the end of the document\r\nLine: 2\r\n<"}));
+
+// What the conversion of the whole document in memory gives: its bytes or its message.
+std::string wholeDocumentConversion(const QString &input, const QString &factor)
+{
+    try {
+        return convertDimensionDocument({input, factor, QString()}, u'.').toBytes().toStdString();
+    } catch (const Failure &failure) {
+        return failure.message().toStdString();
+    }
+}
+
+// A file is converted one child of the root at a time: every file of the
+// tests and of the fuzzers' corpus gives the bytes, or the message, of the
+// whole document converted in memory.
+TEST(Conversion, ChildByChildGivesWhatTheWholeDocumentGives)
+{
+    QStringList inputs;
+    for (const QString &folder : {QStringLiteral(TEST_DATA_DIR), QStringLiteral(FUZZ_CORPUS_DIR "/conversion")}) {
+        for (const QFileInfo &file : QDir(folder).entryInfoList({QStringLiteral("*.xml")}, QDir::Files))
+            inputs << file.filePath();
+    }
+    ASSERT_FALSE(inputs.isEmpty());
+    TestFolder folder;
+    // Files where what decides comes after the first few hundred children.
+    QByteArray manyChildren = "<!DOCTYPE resources [<!ENTITY e '2dp'>]>\n<resources>\n";
+    for (int i = 0; i < 600; ++i)
+        manyChildren += "<dimen name='d" + QByteArray::number(i) + "'>" + QByteArray::number(i) + "dp</dimen>\n";
+    for (const char *end : {"</resources>", "3dp</resources>", "<dimen>&e;</dimen></resources>", "<dimen>x</dimen></resources>",
+                            "<dimen>x</dimen></resources><", "</resources><"}) {
+        inputs << folder.write(QStringLiteral("many%1.xml").arg(inputs.size()), manyChildren + end);
+    }
+    const QString output = folder.path(QStringLiteral("out.xml"));
+    for (const QString &input : inputs) {
+        for (const QString &factor : {QStringLiteral("1.5"), QStringLiteral("x")}) {
+            SCOPED_TRACE(input.toStdString() + " x " + factor.toStdString());
+            std::string converted;
+            try {
+                convertDimensionFile({input, factor, output}, u'.');
+                converted = readFile(output).toStdString();
+            } catch (const Failure &failure) {
+                converted = failure.message().toStdString();
+            }
+            EXPECT_EQ(converted, wholeDocumentConversion(input, factor));
+            QFile::remove(output);
+        }
+    }
+}
 
 TEST(Conversion, ARootWithoutValuesNeverReadsTheFactor)
 {

@@ -5,9 +5,11 @@
 #include "tests/TestFiles.h"
 #include "xml/FileSave.h"
 #include "xml/XmlDocument.h"
+#include "xml/XmlStream.h"
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFileInfo>
 
 #ifndef _WIN32
@@ -126,6 +128,120 @@ TEST(XmlLayer, SavesTheMovedRootAsIndentedUtf8)
                                              "    <dimen name=\"b\"><![CDATA[20dp]]></dimen>\n"
                                              "    <dimen name=\"c\"/>\n"
                                              "</resources>\n");
+}
+
+struct ChildByChildCase {
+    const char *name;
+    const char *input;
+    bool streams; // false: only the whole document saves it alike
+};
+
+void PrintTo(const ChildByChildCase &c, std::ostream *out) { *out << c.name; }
+
+class ChildByChild : public testing::TestWithParam<ChildByChildCase> {};
+
+// What the whole document writes, or the failure's message.
+std::string wholeDocumentBytes(const QString &path)
+{
+    try {
+        xml::Document source = xml::Document::loadFromFile(path);
+        xml::Document output;
+        output.takeDocumentElement(source);
+        return output.toBytes().toStdString();
+    } catch (const Failure &failure) {
+        return failure.message().toStdString();
+    }
+}
+
+// The file taken one child of the root at a time gives the bytes of the whole
+// document, or says that it cannot; each child is visited once, in order.
+TEST_P(ChildByChild, WritesTheBytesOfTheWholeDocument)
+{
+    TestFolder folder;
+    const QString path = folder.write(QStringLiteral("in.xml"), GetParam().input);
+    QBuffer output;
+    output.open(QIODevice::WriteOnly);
+    std::vector<std::string> visited;
+    try {
+        xml::rewriteChildren(path, output, [&](xml::Node child) {
+            visited.push_back(child.isElement() ? child.name().toStdString() : "#other");
+        });
+    } catch (const xml::WholeDocumentNeeded &) {
+        EXPECT_FALSE(GetParam().streams);
+        return;
+    }
+    EXPECT_TRUE(GetParam().streams);
+    EXPECT_EQ(output.data().toStdString(), wholeDocumentBytes(path));
+    xml::Document whole = xml::Document::loadFromFile(path);
+    std::vector<std::string> children;
+    for (const xml::Node &child : whole.documentElement().childNodes())
+        children.push_back(child.isElement() ? child.name().toStdString() : "#other");
+    EXPECT_EQ(visited, children);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, ChildByChild,
+    testing::Values(
+        ChildByChildCase{"Android Studio's template",
+                         "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<!-- licence -->\r\n<resources>\r\n"
+                         "    <!-- Default screen margins -->\r\n    <dimen name=\"a\">16dp</dimen>\r\n</resources>\r\n",
+                         true},
+        ChildByChildCase{"no declaration, an empty element and a processing instruction",
+                         "<resources><dimen name='a'/><?tool keep?><dimen name='b'>1dp</dimen></resources>", true},
+        ChildByChildCase{"version 1.1, standalone", "<?xml version='1.1' standalone='yes'?><r><d>1</d></r>", true},
+        ChildByChildCase{"standalone no, an encoding beyond UTF-8",
+                         "<?xml version='1.0' encoding='ISO-8859-1' standalone='no'?><r a='\xe9'><d b='\xe9'>\xe9</d></r>", true},
+        ChildByChildCase{"characters beyond ASCII and escapes in attributes and text",
+                         "<r n='\xe4\xb8\xad'><d name='a&amp;b&#10;&#9;&quot;&lt;' x=\"'\">&lt;&amp;&gt;\xc3\xa9&#13;</d></r>", true},
+        ChildByChildCase{"namespaces and a prefixed root",
+                         "<x:r xmlns:x='urn:x' xmlns:tools='urn:t' tools:ignore='all'><x:d tools:i='y'>1</x:d><d xmlns='urn:d'/></x:r>",
+                         true},
+        ChildByChildCase{"items, mixed content and CDATA",
+                         "<r><plurals name='p'><item quantity='one'>1dp</item>\n<item quantity='other'>2dp</item></plurals>"
+                         "<string name='s'>a <b>bold</b> c</string><d><![CDATA[1]]><![CDATA[]]>]]&gt;</d></r>",
+                         true},
+        ChildByChildCase{"nesting deeper than the indentation goes",
+                         "<r><a1><a2><a3><a4><a5><a6><a7><a8><a9><a10><a11><a12><a13><a14><a15><a16><a17><a18/>"
+                         "</a17></a16></a15></a14></a13></a12></a11></a10></a9></a8></a7></a6></a5></a4></a3></a2></a1></r>",
+                         true},
+        ChildByChildCase{"an empty root, comments around it", "<!-- a --><resources/><!-- b -->", true},
+        ChildByChildCase{"a root of blanks and comments", "<resources>\n  <!-- only -->\n  \n</resources>", true},
+        ChildByChildCase{"a document type without references",
+                         "<!DOCTYPE r [<!ENTITY e '16dp'>]><r><d>1</d></r>", true},
+        ChildByChildCase{"an entity reference below the root",
+                         "<!DOCTYPE r [<!ENTITY e '16dp'>]><r><d>&e;</d></r>", false},
+        ChildByChildCase{"an entity reference in the root's attribute",
+                         "<!DOCTYPE r [<!ENTITY e 'x'>]><r a='&e;'><d>1</d></r>", false},
+        ChildByChildCase{"text right in the root", "<r><d>1</d> 2dp </r>", false},
+        ChildByChildCase{"CDATA right in the root", "<r><![CDATA[1]]><d>1</d></r>", false},
+        ChildByChildCase{"an XHTML document type",
+                         "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\" "
+                         "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd\"><html><br/><p></p></html>",
+                         false}));
+
+// The rest of a file is read after a child fails: a file that is not XML
+// fails as such, as it does when loaded whole; otherwise the child's failure stands.
+TEST(XmlLayer, ChildByChildAFileThatIsNotXmlFailsAsSuch)
+{
+    TestFolder folder;
+    // The child's failure, or the file's, and what loading the file whole says.
+    const auto failures = [&](const char *content) {
+        const QString path = folder.write(QStringLiteral("in.xml"), content);
+        QBuffer output;
+        output.open(QIODevice::WriteOnly);
+        std::string failure = "no failure";
+        try {
+            xml::rewriteChildren(path, output, [](xml::Node) { throw Failure(QStringLiteral("the child fails")); });
+        } catch (const Failure &thrown) {
+            failure = thrown.message().toStdString();
+        }
+        return std::pair(failure, wholeDocumentBytes(path));
+    };
+    EXPECT_EQ(failures("<r><d>1</d><d>2</d></r>").first, "the child fails");
+    for (const char *notXml : {"<r><d>1</d><d>2</d></r><", "<r><d>1</d>\n<d>2</e></r>", "<r><d>1</d><d>2</d>"}) {
+        const auto [streamed, whole] = failures(notXml);
+        EXPECT_EQ(streamed, whole);
+    }
 }
 
 struct DocumentTypeCase {

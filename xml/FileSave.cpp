@@ -345,6 +345,16 @@ void replaceWhole(const QString &fileName, const Writer &write)
 
 } // namespace
 
+bool isWrittenInPlace(const QString &fileName)
+{
+#ifdef Q_OS_WIN
+    if (isWindowsDevice(fileName))
+        return true;
+#endif
+    const QFileInfo target(fileName);
+    return target.exists() && !target.isFile() && !target.isDir();
+}
+
 void saveFile(const QString &fileName, const Writer &write)
 {
     if (fileName.isEmpty())
@@ -359,8 +369,7 @@ void saveFile(const QString &fileName, const Writer &write)
         return;
     }
 #endif
-    const QFileInfo target(fileName);
-    if (!target.exists() || target.isFile() || target.isDir()) {
+    if (!isWrittenInPlace(fileName)) {
         replaceWhole(fileName, write);
         return;
     }
@@ -379,12 +388,7 @@ void saveFiles(const std::vector<FileToSave> &files, const std::function<void(si
         // Null where saveFile() writes in place (a FIFO, a device) or refuses.
         std::vector<std::unique_ptr<PendingFile>> pending;
         for (size_t i = first; i < end; ++i) {
-            const QFileInfo target(files[i].fileName);
-            bool special = files[i].fileName.isEmpty() || (target.exists() && !target.isFile() && !target.isDir());
-#ifdef Q_OS_WIN
-            special = special || isWindowsDevice(files[i].fileName);
-#endif
-            if (special) {
+            if (files[i].fileName.isEmpty() || isWrittenInPlace(files[i].fileName)) {
                 pending.push_back(nullptr);
                 continue;
             }

@@ -23,6 +23,10 @@ using Writer = std::function<void(QIODevice &)>;
 // as cp would, because replacing it would put a regular file in its place.
 void saveFile(const QString &fileName, const Writer &write);
 
+// Whether saveFile() writes fileName in place (a FIFO, a device), where a
+// reader sees each byte as it is written.
+bool isWrittenInPlace(const QString &fileName);
+
 struct FileToSave {
     QString fileName;
     Writer write;

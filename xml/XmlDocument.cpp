@@ -3,92 +3,24 @@
 #include "xml/FileSave.h"
 #include "xml/XmlErrors.h"
 #include "xml/XmlMemory.h"
+#include "xml/XmlIo.h"
 #include "xml/XmlTreeBuilder.h"
 
 #include <QBuffer>
-#include <QFile>
-#include <QFileInfo>
 
-#include <libxml/globals.h>
-#include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlsave.h>
 
-#include <exception>
 #include <new>
 
 namespace xml {
 
 namespace {
 
-struct ParserContextFree {
-    void operator()(xmlParserCtxt *context) const { xmlFreeParserCtxt(context); }
-};
-using ParserContext = std::unique_ptr<xmlParserCtxt, ParserContextFree>;
-
 struct SaveContextClose {
     void operator()(xmlSaveCtxt *context) const { xmlSaveClose(context); }
 };
 using SaveContext = std::unique_ptr<xmlSaveCtxt, SaveContextClose>;
-
-// Android Studio indents resource files by four spaces.
-constexpr const char *saveIndent = "    ";
-
-// No network, no DTD loading, no entity substitution: an entity reference
-// stays a node. Libxml2 leaves most blank layout text out on its own;
-// shapeTreeWhileParsing() takes care of the rest.
-constexpr int parseOptions = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_COMPACT | XML_PARSE_BIG_LINES;
-
-// The device behind libxml2's input or output callbacks. They run inside
-// libxml2's C frames: an exception is kept here and thrown once libxml2 has
-// returned.
-struct Device {
-    QIODevice *device;
-    std::exception_ptr exception;
-    bool writeFailed = false;
-
-    void rethrowException() const
-    {
-        if (exception)
-            std::rethrow_exception(exception);
-    }
-};
-
-int readDevice(void *context, char *buffer, int length) noexcept
-{
-    auto *io = static_cast<Device *>(context);
-    try {
-        return static_cast<int>(io->device->read(buffer, length));
-    } catch (...) {
-        io->exception = std::current_exception();
-        return -1;
-    }
-}
-
-int writeDevice(void *context, const char *buffer, int length) noexcept
-{
-    auto *io = static_cast<Device *>(context);
-    try {
-        const auto written = static_cast<int>(io->device->write(buffer, length));
-        io->writeFailed = io->writeFailed || written < 0;
-        return written;
-    } catch (...) {
-        io->exception = std::current_exception();
-        return -1;
-    }
-}
-
-// Sets the indentation that a save context takes when it is created.
-class IndentScope {
-public:
-    explicit IndentScope(const char *indent) : previous_(xmlTreeIndentString) { xmlTreeIndentString = indent; }
-    ~IndentScope() { xmlTreeIndentString = previous_; }
-    IndentScope(const IndentScope &) = delete;
-    IndentScope &operator=(const IndentScope &) = delete;
-
-private:
-    const char *previous_;
-};
 
 } // namespace
 
@@ -104,16 +36,8 @@ Document::Document()
 
 Document Document::loadFromFile(const QString &fileName)
 {
-    if (fileName.isEmpty())
-        throw Failure(QStringLiteral("FileName cannot be blank"));
-    initializeLibxml2();
-
-    if (QFileInfo(fileName).isDir())
-        throw layerFailure(QStringLiteral("Cannot open \"%1\": it is a folder").arg(fileName));
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw layerFailure(QStringLiteral("Cannot open \"%1\": %2").arg(fileName, file.errorString()));
-    return loadFromDevice(file, fileName);
+    const std::unique_ptr<QIODevice> file = openForReading(fileName);
+    return loadFromDevice(*file, fileName);
 }
 
 Document Document::loadFromBytes(const QByteArray &bytes, const QString &name)
@@ -127,35 +51,8 @@ Document Document::loadFromBytes(const QByteArray &bytes, const QString &name)
 
 Document Document::loadFromDevice(QIODevice &device, const QString &name)
 {
-    const AllocationWatch allocations;
-    const ParserContext parser = [] {
-        const ErrorCapture quiet(nullptr);
-        return ParserContext(xmlNewParserCtxt());
-    }();
-    if (!parser)
-        throw std::bad_alloc();
     TreeBuilderState tree;
-    shapeTreeWhileParsing(parser.get(), tree);
-    ErrorCapture errors(parser.get());
-    Device input{&device, {}, false};
-    Document document(xmlCtxtReadIO(parser.get(), readDevice, nullptr, &input, name.toUtf8().constData(),
-                                    nullptr, parseOptions));
-    input.rethrowException();
-    allocations.throwIfAllocationFailed();
-    // A failed read is reported as such, not as the parse error it leads to.
-    if (const auto *file = qobject_cast<const QFileDevice *>(&device); file != nullptr && file->error() != QFileDevice::NoError)
-        throw layerFailure(QStringLiteral("Cannot read \"%1\": %2").arg(name, file->errorString()));
-    // libxml2 takes a NUL character after the root element for the end of
-    // the file and ignores what follows; a file holding one is not XML.
-    const xmlParserInput *rest = parser->input;
-    if (!errors.hasError() && rest != nullptr && rest->cur < rest->end)
-        errors.addErrorAtParserPosition("Char 0x0 out of allowed range");
-    if (errors.hasError())
-        throw errors.parseFailure(name);
-    if (!document.doc_)
-        throw std::bad_alloc();
-    if (xmlDocGetRootElement(document.doc_.get()) == nullptr)
-        throw layerFailure(QStringLiteral("Cannot load \"%1\": it holds no XML document").arg(name));
+    Document document(parseDevice(device, name, tree).release());
     document.holdsEntityReference_ = tree.holdsEntityReference;
     return document;
 }

@@ -14,6 +14,12 @@ TreeBuilderState &stateOf(void *parser) { return *static_cast<TreeBuilderState *
 // reports it).
 void stopParser(void *parser) noexcept { xmlStopParser(static_cast<xmlParserCtxt *>(parser)); }
 
+void stopByWatcher(void *parser) noexcept
+{
+    stateOf(parser).stopped = true;
+    xmlStopParser(static_cast<xmlParserCtxt *>(parser));
+}
+
 bool isBlank(xmlChar c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 // Removes a text node of blanks only, and the blanks around the text of any
@@ -55,6 +61,29 @@ void finishOpenText(void *parser) noexcept
         dropBlanks(parser, element->last);
 }
 
+bool isRoot(const xmlNode *node) { return node != nullptr && node->parent != nullptr && node->parent->type == XML_DOCUMENT_NODE; }
+
+const xmlNode *lastChildOfOpenElement(void *parser)
+{
+    const xmlNode *element = static_cast<xmlParserCtxt *>(parser)->node;
+    return element != nullptr ? element->last : nullptr;
+}
+
+// Everything the root holds is complete once a child of it ends.
+void tellWatcher(void *parser, const xmlNode *completed) noexcept
+{
+    RootWatcher *watcher = stateOf(parser).watcher;
+    if (watcher == nullptr || completed == nullptr)
+        return;
+    bool goOn = true;
+    if (isRoot(completed))
+        goOn = watcher->childrenComplete(const_cast<xmlNode *>(completed), true);
+    else if (isRoot(completed->parent))
+        goOn = watcher->childrenComplete(completed->parent, false);
+    if (!goOn)
+        stopByWatcher(parser);
+}
+
 bool holdsEntityReference(const xmlNode *element)
 {
     for (const xmlAttr *attribute = element->properties; attribute != nullptr; attribute = attribute->next) {
@@ -73,27 +102,33 @@ void startElement(void *parser, const xmlChar *localName, const xmlChar *prefix,
     finishOpenText(parser);
     xmlSAX2StartElementNs(parser, localName, prefix, uri, namespaceCount, namespaces, attributeCount,
                           defaultedCount, attributes);
-    const xmlNode *element = static_cast<xmlParserCtxt *>(parser)->node;
+    xmlNode *element = static_cast<xmlParserCtxt *>(parser)->node;
     if (attributeCount > 0 && element != nullptr && holdsEntityReference(element))
         stateOf(parser).holdsEntityReference = true;
+    if (RootWatcher *watcher = stateOf(parser).watcher; watcher != nullptr && isRoot(element) && !watcher->rootStarted(element))
+        stopByWatcher(parser);
 }
 
 void endElement(void *parser, const xmlChar *localName, const xmlChar *prefix, const xmlChar *uri) noexcept
 {
     finishOpenText(parser);
+    const xmlNode *ending = static_cast<xmlParserCtxt *>(parser)->node;
     xmlSAX2EndElementNs(parser, localName, prefix, uri);
+    tellWatcher(parser, ending);
 }
 
 void comment(void *parser, const xmlChar *text) noexcept
 {
     finishOpenText(parser);
     xmlSAX2Comment(parser, text);
+    tellWatcher(parser, lastChildOfOpenElement(parser));
 }
 
 void processingInstruction(void *parser, const xmlChar *target, const xmlChar *data) noexcept
 {
     finishOpenText(parser);
     xmlSAX2ProcessingInstruction(parser, target, data);
+    tellWatcher(parser, lastChildOfOpenElement(parser));
 }
 
 // libxml2 would append a CDATA section to a CDATA node just before it, which
