@@ -28,9 +28,11 @@ bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 QString entriesDigest(const std::vector<GeneratedEntry> &entries)
 {
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    QString lines;
     for (const GeneratedEntry &entry : entries)
-        hash.addData(QStringLiteral("%1\t%2\t%3\n").arg(entry.element, entry.name, entry.value).toUtf8());
+        lines += entry.element + u'\t' + entry.name + u'\t' + entry.value + u'\n';
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(lines.toUtf8());
     // 64 bits tell an edit from none; the marker stays readable.
     return QString::fromLatin1(hash.result().toHex().left(16));
 }

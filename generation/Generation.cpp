@@ -1,5 +1,6 @@
 #include "generation/Generation.h"
 
+#include "base/EachIndex.h"
 #include "base/Failure.h"
 #include "generation/ExistingFile.h"
 #include "generation/FileDifferences.h"
@@ -471,24 +472,63 @@ GenerationPlan planGeneration(const QStringList &sources, const GenerationSettin
         const QString realRes = realPathOf(output.res);
         QStringList handWritten;
         QSet<QString> changedEntries;
-        TargetBytes bytes(settings.scaling);
+        struct TargetFile {
+            const Target *target;
+            QString path;
+            QString shown;
+            QString realPath;
+            bool throughLink;
+            const ResourceFile *known;
+            std::optional<GeneratedFile> planned;
+        };
+        std::vector<TargetFile> targetFiles;
+        // The targets of each family: made one after the other, its files share a document.
+        std::map<QString, std::vector<size_t>> families;
         for (const auto &[key, target] : targets) {
             const QString path = pathIn(output.res, target.folder, target.name);
-            const QString shown = output.shownPath(path);
             const QString realPath = realPaths.of(path);
             const bool throughLink = realPath != pathIn(realRes, target.folder, target.name);
-            files.addTarget(realPath, shown, throughLink);
-            const ResourceFile *known = output.find(target.folder, target.name);
-            if (known != nullptr && !known->generated && known->holdsOtherResources)
-                throw Failure(QStringLiteral("%1 holds dimensions and other resources: replacing it would lose the others, "
-                                             "keeping it would define its dimensions twice; move its dimensions into a "
-                                             "file of their own; nothing was written")
-                                  .arg(shown));
-            plan.files.push_back(plannedFile(path, shown, realPath, throughLink ? output.shownPath(realPath) : QString(), known, bytes.of(target)));
+            families[target.family].push_back(targetFiles.size());
+            targetFiles.push_back({&target, path, output.shownPath(path), realPath, throughLink, output.find(target.folder, target.name), {}});
+        }
+        // Making each file's bytes and comparing them with the file there is
+        // most of a run that has nothing to do: the families are made side
+        // by side. A failure is the first target's in order, as one by one.
+        std::vector<std::exception_ptr> failures(targetFiles.size());
+        // A few widths of a family at a time, so that a tree of a few families shares out too.
+        std::vector<std::vector<size_t>> familyTargets;
+        constexpr size_t widthsTogether = 6;
+        for (const auto &[family, indices] : families) {
+            for (size_t first = 0; first < indices.size(); first += widthsTogether)
+                familyTargets.emplace_back(indices.begin() + qsizetype(first), indices.begin() + qsizetype(std::min(indices.size(), first + widthsTogether)));
+        }
+        forEachIndex(familyTargets.size(), [&](size_t f) {
+            TargetBytes bytes(settings.scaling);
+            for (const size_t i : familyTargets[f]) {
+                TargetFile &file = targetFiles[i];
+                try {
+                    if (file.known != nullptr && !file.known->generated && file.known->holdsOtherResources)
+                        throw Failure(QStringLiteral("%1 holds dimensions and other resources: replacing it would lose the others, "
+                                                     "keeping it would define its dimensions twice; move its dimensions into a "
+                                                     "file of their own; nothing was written")
+                                          .arg(file.shown));
+                    file.planned = plannedFile(file.path, file.shown, file.realPath,
+                                               file.throughLink ? output.shownPath(file.realPath) : QString(), file.known, bytes.of(*file.target));
+                } catch (...) {
+                    failures[i] = std::current_exception();
+                    return;
+                }
+            }
+        }, 2);
+        for (TargetFile &file : targetFiles) {
+            files.addTarget(file.realPath, file.shown, file.throughLink);
+            if (const std::exception_ptr &failure = failures[size_t(&file - targetFiles.data())])
+                std::rethrow_exception(failure);
+            plan.files.push_back(std::move(*file.planned));
             if (plan.files.back().handWritten && !settings.overwrite)
-                handWritten << shown;
+                handWritten << file.shown;
             if (preview != nullptr)
-                addChangedEntries(target, plan.files.back(), known, changedEntries);
+                addChangedEntries(*file.target, plan.files.back(), file.known, changedEntries);
         }
         if (preview != nullptr && !belowTree) {
             std::vector<PreviewRow> rows = planner.preview(preview->widths, changedEntries, output.shownPath(tree.res));

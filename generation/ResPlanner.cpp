@@ -283,12 +283,17 @@ void ResPlanner::addLevel(int width, const std::vector<const Definition *> &winn
                 scaledHere.insert(choice->entry->name);
         }
     }
+    // The definitions of one file for one set go to one target: found once.
+    std::map<std::pair<int, const ResourceFile *>, Target *> targetOfFile;
     for (const Definition *definition : choices) {
         const DimensionEntry &entry = *definition->entry;
         // A value that stays needs no copy, unless a scaled one of its name would hide it.
         if (!entry.scalable && !scaledHere.contains(entry.name))
             continue;
-        targetOf(*definition, width, targets).entries.push_back({definition, valueAt(*definition, width)});
+        Target *&target = targetOfFile[{definition->set, definition->file}];
+        if (target == nullptr)
+            target = &targetOf(*definition, width, targets);
+        target->entries.push_back({definition, valueAt(*definition, width)});
     }
 }
 

@@ -1,5 +1,6 @@
 #include "generation/ResourceTree.h"
 
+#include "base/EachIndex.h"
 #include "base/Failure.h"
 #include "generation/ExistingFile.h"
 #include "generation/GeneratedMarker.h"
@@ -80,6 +81,7 @@ ResourceFile fileAt(const QString &path, const QString &shown, bool inSmallestWi
 struct FolderEntry {
     QString name;
     bool isFolder;
+    bool isRegularFile;
 };
 
 std::vector<FolderEntry> entriesIn(const QString &folder, const QString &shown)
@@ -91,7 +93,8 @@ std::vector<FolderEntry> entriesIn(const QString &folder, const QString &shown)
         std::error_code typeError;
         // A link counts as what it leads to.
         const bool isFolder = it->is_directory(typeError);
-        entries.push_back({QString::fromStdU16String(it->path().filename().u16string()), isFolder});
+        const bool isRegularFile = !isFolder && it->is_regular_file(typeError);
+        entries.push_back({QString::fromStdU16String(it->path().filename().u16string()), isFolder, isRegularFile});
     }
     if (error)
         throw Failure(QStringLiteral("Cannot read the folder \"%1\": %2").arg(shown, QString::fromLocal8Bit(error.message())));
@@ -124,25 +127,32 @@ ResourceTree ResourceTree::read(const QString &res, const QString &shownFrom, bo
 {
     ResourceTree tree{res, !shownFrom.isEmpty(), {}, {}, shownFrom};
     for (const FolderEntry &entry : entriesIn(res, tree.shownPath(res))) {
-        const QString &name = entry.name;
-        if (!entry.isFolder || (name != u"values" && !name.startsWith(u"values-")))
-            continue;
-        ValuesFolder folder{name, Qualifiers::ofFolder(name), {}};
-        const QString folderPath = res + u'/' + name;
-        for (const FolderEntry &fileEntry : entriesIn(folderPath, tree.shownPath(folderPath))) {
-            const QString &fileName = fileEntry.name;
-            if (fileEntry.isFolder || !fileName.endsWith(u".xml"))
-                continue;
-            const QString path = folderPath + u'/' + fileName;
-            const bool inSmallestWidthFolder = folder.qualifiers.has(QualifierKind::smallestWidth);
-            if (inSmallestWidthFolder && !QFileInfo(path).isFile()) {
-                tree.skipped << QStringLiteral("%1 is not a regular file").arg(tree.shownPath(path));
-                continue;
-            }
-            folder.files.push_back(fileAt(path, tree.shownPath(path), inSmallestWidthFolder, keepSp));
-        }
-        tree.folders.push_back(std::move(folder));
+        if (entry.isFolder && (entry.name == u"values" || entry.name.startsWith(u"values-")))
+            tree.folders.push_back({entry.name, Qualifiers::ofFolder(entry.name), {}});
     }
+    // Listing, reading and parsing the values folders is most of a run that
+    // has nothing to do: they are read side by side.
+    std::vector<QStringList> skipped(tree.folders.size());
+    forEachIndex(
+        tree.folders.size(),
+        [&](size_t i) {
+            ValuesFolder &folder = tree.folders[i];
+            const QString folderPath = res + u'/' + folder.name;
+            const bool inSmallestWidthFolder = folder.qualifiers.has(QualifierKind::smallestWidth);
+            for (const FolderEntry &fileEntry : entriesIn(folderPath, tree.shownPath(folderPath))) {
+                if (fileEntry.isFolder || !fileEntry.name.endsWith(u".xml"))
+                    continue;
+                const QString path = folderPath + u'/' + fileEntry.name;
+                if (inSmallestWidthFolder && !fileEntry.isRegularFile) {
+                    skipped[i] << QStringLiteral("%1 is not a regular file").arg(tree.shownPath(path));
+                    continue;
+                }
+                folder.files.push_back(fileAt(path, tree.shownPath(path), inSmallestWidthFolder, keepSp));
+            }
+        },
+        8);
+    for (const QStringList &inFolder : skipped)
+        tree.skipped << inFolder;
     return tree;
 }
 

@@ -178,4 +178,39 @@ TEST(GenerationPlan, PreviewRowsKeepOneOrder)
     }
 }
 
+// Files are read, and targets made, on several threads: whichever comes
+// first, a failure is the one of the first file in order.
+TEST(GenerationPlan, ATreeReadSideBySideFailsAtItsFirstProblemInOrder)
+{
+    const Res res;
+    res.write(QStringLiteral("values/dimens.xml"), "<dimen name='margin'>16dp</dimen>");
+    const auto folder = [](int mcc) { return QStringLiteral("values-mcc%1").arg(mcc, 3, 10, QLatin1Char('0')); };
+    for (int mcc = 1; mcc <= 60; ++mcc)
+        res.write(folder(mcc) + QStringLiteral("/dimens.xml"), "<dimen name='margin'>" + QByteArray::number(mcc) + "dp</dimen>");
+    GenerationSettings settings = widths({360, 600});
+    const auto failureOfPlan = [&] {
+        try {
+            planGeneration({res.path()}, settings);
+        } catch (const Failure &failure) {
+            return failure.message();
+        }
+        return QStringLiteral("planned");
+    };
+
+    for (const int mcc : {10, 50})
+        res.write(folder(mcc) + QStringLiteral("/dimens.xml"), "<dimen name='margin'>1dp</dimen");
+    for (int run = 0; run < 10; ++run)
+        EXPECT_TRUE(failureOfPlan().startsWith(res.path(folder(10) + QStringLiteral("/dimens.xml:3:")))) << failureOfPlan().toStdString();
+
+    for (const int mcc : {10, 50})
+        res.write(folder(mcc) + QStringLiteral("/dimens.xml"), "<dimen name='margin'>1dp</dimen>");
+    // Replaced with --overwrite, it would lose its string; kept, it would define margin twice.
+    settings.overwrite = true;
+    for (const int mcc : {20, 45})
+        res.write(folder(mcc) + QStringLiteral("-sw600dp/dimens.xml"), "<dimen name='margin'>1dp</dimen><string name='s'>s</string>");
+    for (int run = 0; run < 10; ++run)
+        EXPECT_TRUE(failureOfPlan().startsWith(res.path(folder(20) + QStringLiteral("-sw600dp/dimens.xml holds dimensions"))))
+            << failureOfPlan().toStdString();
+}
+
 } // namespace
