@@ -6,7 +6,6 @@
 
 #include <QFileInfo>
 
-#include <libxml/HTMLtree.h>
 #include <libxml/tree.h>
 #include <libxml/xmlIO.h>
 #include <libxml/xmlsave.h>
@@ -27,14 +26,20 @@ using OutputBuffer = std::unique_ptr<xmlOutputBuffer, OutputBufferClose>;
 // as it runs; attributes keep their characters beyond ASCII only then.
 class EncodingScope {
 public:
-    explicit EncodingScope(xmlDoc *doc) : doc_(doc), previous_(doc->encoding) { doc_->encoding = BAD_CAST "UTF-8"; }
+    // const in libxml2 2.9, not in later versions; never freed while it is set.
+    using Encoding = decltype(xmlDoc::encoding);
+
+    explicit EncodingScope(xmlDoc *doc) : doc_(doc), previous_(doc->encoding)
+    {
+        doc_->encoding = reinterpret_cast<Encoding>(const_cast<char *>("UTF-8"));
+    }
     ~EncodingScope() { doc_->encoding = previous_; }
     EncodingScope(const EncodingScope &) = delete;
     EncodingScope &operator=(const EncodingScope &) = delete;
 
 private:
     xmlDoc *doc_;
-    const xmlChar *previous_;
+    Encoding previous_;
 };
 
 void write(xmlOutputBuffer *out, const char *text) { xmlOutputBufferWriteString(out, text); }
