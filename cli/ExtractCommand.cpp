@@ -3,6 +3,7 @@
 #include "cli/Commands.h"
 #include "cli/Terminal.h"
 #include "extraction/Extraction.h"
+#include "project/AppFolders.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -64,6 +65,16 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine, const QS
     Arguments arguments;
     for (const QString &folder : app.folders)
         arguments.res << QDir::cleanPath(QDir(workingFolder).absoluteFilePath(folder));
+    // A source set's own res sees main's dimensions and may define its own
+    // with the same names: a name made for its layouts could change main's
+    // values in its builds. It is left, and said so.
+    const QHash<QString, QString> overlays = overlaysOf(arguments.res);
+    for (const QString &overlay : overlaysNotAmong(arguments.res, overlays)) {
+        const QDir here(workingFolder);
+        terminal.printError(QStringLiteral("note: %1 is not read: builds overlay it on %2, and its layouts and styles keep their literal sizes")
+                                .arg(QDir::toNativeSeparators(here.relativeFilePath(overlay)),
+                                     QDir::toNativeSeparators(here.relativeFilePath(overlays.value(overlay)))));
+    }
     arguments.rules = extractionRules(app.project.keepValues, app.project.keepAttributes, app.project.nameForm);
     arguments.write = parser.isSet(write);
     arguments.quiet = parser.isSet(quiet);

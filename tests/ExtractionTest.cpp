@@ -176,6 +176,18 @@ TEST(Extraction, ReportsThenReplacesOnlyTheValues)
     EXPECT_EQ(run.standardOutput, QStringLiteral("0 literal sizes in 0 files; 1 left as it is\n"));
 }
 
+// A source set's own res is not read, and the run says so.
+TEST(Extraction, NamesTheSourceSetsItLeaves)
+{
+    const ExtractApp app;
+    app.write(QStringLiteral("app/src/debug/res/layout/debug.xml"), "<View " + android + " android:x=\"2dp\"/>");
+    const CliRun run = app.extract({QStringLiteral("--quiet")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.standardOutput, QStringLiteral("4 literal sizes in 3 files; 1 left as it is\n"));
+    EXPECT_EQ(linuxForm(run.standardError), QStringLiteral("dimenscale-cli: note: app/src/debug/res is not read: builds overlay it on "
+                                                           "app/src/main/res, and its layouts and styles keep their literal sizes\n"));
+}
+
 TEST(Extraction, TheSettingsNameMoreThatStays)
 {
     const ExtractApp app;
