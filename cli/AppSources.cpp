@@ -26,10 +26,11 @@ AppSources appSourcesOf(const QStringList &given, const std::optional<QString> &
     if (sources.settingsFile && !quiet)
         terminal.printError(QStringLiteral("note: settings from %1").arg(QDir::toNativeSeparators(sources.project.file)));
 
+    QStringList notes;
     for (const QString &source : given) {
         const QFileInfo info(absolute(source));
         if (info.isDir() || (!info.exists() && !source.endsWith(u".xml"))) {
-            for (const QString &res : resFoldersGiven(info.filePath(), source))
+            for (const QString &res : resFoldersGiven(info.filePath(), source, &notes))
                 sources.folders << (QFileInfo(source).isRelative() ? shownPath(res) : res);
         } else {
             sources.files << source;
@@ -37,13 +38,17 @@ AppSources appSourcesOf(const QStringList &given, const std::optional<QString> &
     }
     if (given.isEmpty()) {
         for (const QString &res : sources.project.res) {
-            for (const QString &found : resFoldersGiven(res, shownPath(res)))
+            for (const QString &found : resFoldersGiven(res, shownPath(res), &notes))
                 sources.folders << shownPath(found);
         }
     }
     if (given.isEmpty() && sources.project.res.isEmpty()) {
-        for (const QString &res : resFoldersIn(projectRootOf(workingFolder)))
+        for (const QString &res : resFoldersIn(projectRootOf(workingFolder), &notes))
             sources.folders << shownPath(res);
+    }
+    if (!quiet) {
+        for (const QString &note : notes)
+            terminal.printError(QStringLiteral("note: %1").arg(note));
     }
     return sources;
 }

@@ -3,6 +3,7 @@
 #include "base/Failure.h"
 #include "generation/ExistingFile.h"
 #include "generation/GeneratedMarker.h"
+#include "generation/Qualifiers.h"
 #include "xml/FileSave.h"
 #include "xml/XmlDocument.h"
 
@@ -32,29 +33,62 @@ xml::Document parsed(const QByteArray &bytes, const QString &shown)
 }
 
 // The value-named dimensions a res folder defines already, by name, with
-// where and as what: generated files aside, which follow what they scale.
+// where and as what: generated files of smallest-width folders aside,
+// which follow what they scale.
 struct Defined {
     QString value;
     QString where;
 };
 
-void collectDefined(const xml::Document &document, const QString &shown, const QString &nameForm, std::map<QString, Defined> &defined)
+struct Definitions {
+    // Defined in the values folder without qualifiers: what every device sees.
+    std::map<QString, Defined> byDefault;
+    // Defined in any values folder: a value there must be the literal's too.
+    std::multimap<QString, Defined> anywhere;
+};
+
+bool isDimension(const xml::Node &child)
+{
+    return child.isElement() && (child.name() == u"dimen" || (child.name() == u"item" && child.attribute("type") == u"dimen"));
+}
+
+void collectDefined(const xml::Document &document, const QString &shown, const QString &nameForm, bool byDefault, Definitions &defined)
 {
     for (const xml::Node &child : document.documentElement().childNodes()) {
-        if (!child.isElement())
-            continue;
-        const QString element = child.name();
-        if (element != u"dimen" && !(element == u"item" && child.attribute("type") == u"dimen"))
+        if (!isDimension(child))
             continue;
         const QString name = child.attribute("name").value_or(QString());
         const std::optional<QString> value = child.value();
         const auto asNamed = valueNamedDimension(value.value_or(QString()), nameForm);
-        defined.emplace(name, Defined{asNamed && asNamed->first == name ? asNamed->second : value.value_or(QString()),
-                                      QStringLiteral("%1:%2").arg(shown).arg(child.line())});
+        const Defined definition{asNamed && asNamed->first == name ? asNamed->second : value.value_or(QString()),
+                                 QStringLiteral("%1:%2").arg(shown).arg(child.line())};
+        if (byDefault)
+            defined.byDefault.emplace(name, definition);
+        defined.anywhere.emplace(name, definition);
     }
 }
 
-QByteArray definitionsFile(const std::optional<QByteArray> &existing, const std::map<QString, QString> &added)
+// A folder whose files are for screens of a size (layout-sw600dp,
+// layout-w820dp, values-large): a literal there is the designer's value for
+// that size, which generate must not scale again from the base width.
+std::optional<QString> screenSizeQualifierOf(const QString &folder)
+{
+    const qsizetype dash = folder.indexOf(u'-');
+    if (dash < 0)
+        return std::nullopt;
+    try {
+        const Qualifiers qualifiers = Qualifiers::ofFolder(QStringLiteral("values") + folder.mid(dash));
+        for (const QualifierKind kind : {QualifierKind::smallestWidth, QualifierKind::availableWidth, QualifierKind::availableHeight, QualifierKind::screenSize}) {
+            if (qualifiers.has(kind))
+                return qualifiers[kind];
+        }
+    } catch (const Failure &) {
+        // Not a folder Android reads: its names are no business of ours.
+    }
+    return std::nullopt;
+}
+
+QByteArray definitionsFile(const std::optional<QByteArray> &existing, const std::map<QString, QString> &added, const QString &shown)
 {
     // In the line ends the file has.
     const QByteArray lineEnd = existing && existing->contains("\r\n") ? "\r\n" : "\n";
@@ -72,13 +106,33 @@ QByteArray definitionsFile(const std::optional<QByteArray> &existing, const std:
                "<!-- Sizes that were written as literals in layouts and styles, named by their value. -->\n"
                "<resources>\n" +
                entries + "</resources>\n";
-    // Added before the end tag; the rest stays as it is.
+    if (!asciiCompatible(*existing))
+        throw Failure(QStringLiteral("%1 is not in UTF-8, so its new dimensions cannot be added to it; nothing was written").arg(shown));
+    // Added inside the root element as the parser sees it; the rest stays as it is.
+    const std::optional<RootEnd> end = rootEndOf(*existing);
+    if (!end)
+        throw Failure(QStringLiteral("%1 has no root element to add dimensions to; nothing was written").arg(shown));
     QByteArray bytes = *existing;
-    const qsizetype end = bytes.lastIndexOf("</resources>");
-    const qsizetype lineStart = bytes.lastIndexOf('\n', end) + 1;
-    const bool endOnItsOwnLine = bytes.mid(lineStart, end - lineStart).trimmed().isEmpty();
-    bytes.insert(endOnItsOwnLine ? lineStart : end, endOnItsOwnLine ? entries : lineEnd + entries);
+    if (end->emptyElement) {
+        const QByteArray rootName = parsed(*existing, shown).documentElement().name().toUtf8();
+        bytes.replace(end->offset, 2, ">" + lineEnd + entries + "</" + rootName + ">");
+        return bytes;
+    }
+    const qsizetype lineStart = bytes.lastIndexOf('\n', end->offset) + 1;
+    const bool endOnItsOwnLine = bytes.mid(lineStart, end->offset - lineStart).trimmed().isEmpty();
+    bytes.insert(endOnItsOwnLine ? lineStart : end->offset, endOnItsOwnLine ? entries : lineEnd + entries);
     return bytes;
+}
+
+// The path of a file to write when its real path is inside the res folder;
+// throws Failure naming where it leads otherwise: nothing outside the app's
+// res folders is ever written.
+void checkInside(const QString &realRes, RealPaths &realPaths, const QString &path, const QString &shown)
+{
+    const QString real = realPaths.of(path);
+    if (!real.startsWith(realRes + u'/'))
+        throw Failure(QStringLiteral("%1 leads to %2, outside the res folder: it is not changed there; nothing was written")
+                          .arg(shown, QDir::toNativeSeparators(real)));
 }
 
 } // namespace
@@ -87,8 +141,10 @@ ExtractionPlan planExtraction(const QStringList &resFolders, const QString &show
 {
     const auto shown = [&](const QString &path) { return shownFrom.isEmpty() ? path : QDir(shownFrom).relativeFilePath(path); };
     ExtractionPlan plan;
+    RealPaths realPaths;
     for (const QString &res : resFolders) {
-        std::map<QString, Defined> defined;
+        const QString realRes = realPathOf(res);
+        Definitions defined;
         std::map<QString, QString> needed; // name -> value
         std::map<QString, QString> firstUse; // name -> where it is first needed
         std::vector<ExtractedFile> changed;
@@ -98,21 +154,26 @@ ExtractionPlan planExtraction(const QStringList &resFolders, const QString &show
             if (std::none_of(std::begin(scannedTypes), std::end(scannedTypes), [&](const char *type) { return isOfType(folder, type); }))
                 continue;
             const QString folderPath = res + u'/' + folder;
+            const std::optional<QString> forScreenSize = screenSizeQualifierOf(folder);
+            const bool smallestWidthFolder = valuesFolder && forScreenSize && Qualifiers::ofFolder(folder).has(QualifierKind::smallestWidth);
+            qsizetype keptForScreenSize = 0;
             for (const QString &name : QDir(folderPath).entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name)) {
                 const QString path = folderPath + u'/' + name;
                 const QString shownPath = shown(path);
                 const std::optional<QByteArray> bytes = existingContent(path, shownPath);
                 if (!bytes)
                     continue;
-                if (!asciiCompatible(*bytes)) {
+                if (valuesFolder && smallestWidthFolder && isGeneratedFile(*bytes))
+                    continue;
+                const bool ascii = asciiCompatible(*bytes);
+                // Read in whatever encoding it declares: its definitions count.
+                const xml::Document document = parsed(*bytes, shownPath);
+                if (valuesFolder)
+                    collectDefined(document, shownPath, rules.nameForm, folder == u"values", defined);
+                if (!ascii) {
                     plan.notes << QStringLiteral("%1 is not in UTF-8, so its sizes were left as they are").arg(shownPath);
                     continue;
                 }
-                if (valuesFolder && isGeneratedFile(*bytes))
-                    continue;
-                const xml::Document document = parsed(*bytes, shownPath);
-                if (valuesFolder)
-                    collectDefined(document, shownPath, rules.nameForm, defined);
                 ScannedFile scanned = literalSizesIn(*bytes, valuesFolder, rules);
                 if (!scanned.refused.isEmpty())
                     throw Failure(QStringLiteral("%1:%2, which is no size Android's compiler reads; nothing was written")
@@ -120,6 +181,11 @@ ExtractionPlan planExtraction(const QStringList &resFolders, const QString &show
                 plan.leftAlone += scanned.leftAlone;
                 if (scanned.sizes.empty())
                     continue;
+                if (forScreenSize) {
+                    keptForScreenSize += qsizetype(scanned.sizes.size());
+                    continue;
+                }
+                checkInside(realRes, realPaths, path, shownPath);
                 for (const LiteralSize &size : scanned.sizes) {
                     needed.emplace(size.name, size.value);
                     firstUse.emplace(size.name, QStringLiteral("%1:%2").arg(shownPath).arg(size.line));
@@ -128,23 +194,36 @@ ExtractionPlan planExtraction(const QStringList &resFolders, const QString &show
                 ++plan.filesWithSizes;
                 changed.push_back({path, shownPath, withReferences(*bytes, scanned.sizes), std::move(scanned.sizes)});
             }
+            if (keptForScreenSize > 0) {
+                plan.leftAlone += keptForScreenSize;
+                plan.notes << QStringLiteral("%1: %2 left as written: its files are for screens of %3, and a size there is the "
+                                             "designer's own for them, not one to scale from the base width")
+                                  .arg(shown(folderPath), keptForScreenSize == 1 ? QStringLiteral("1 literal size") : QStringLiteral("%1 literal sizes").arg(keptForScreenSize), *forScreenSize);
+            }
         }
         std::map<QString, QString> added;
         for (const auto &[name, value] : needed) {
-            const auto there = defined.find(name);
-            if (there == defined.end())
+            // Every folder's value of the name must be the literal's: a device
+            // of that folder would see it in place of the literal.
+            const auto [first, last] = defined.anywhere.equal_range(name);
+            for (auto there = first; there != last; ++there) {
+                if (there->second.value != value)
+                    throw Failure(QStringLiteral("%1: dimen \"%2\" is %3, but %4 needs it to be %5; nothing was written")
+                                      .arg(there->second.where, name, there->second.value, firstUse.at(name), value));
+            }
+            if (defined.byDefault.count(name) == 0)
                 added.emplace(name, value);
-            else if (there->second.value != value)
-                throw Failure(QStringLiteral("%1: dimen \"%2\" is %3, but %4 needs it to be %5; nothing was written")
-                                  .arg(there->second.where, name, there->second.value, firstUse.at(name), value));
         }
-        for (ExtractedFile &file : changed)
-            plan.files.push_back(std::move(file));
+        // The definitions come first: a layout that names a dimension is
+        // never in place before the dimension is.
         if (!added.empty()) {
             const QString path = res + QStringLiteral("/values/") + QString::fromLatin1(extractedFileName);
             const std::optional<QByteArray> existing = existingContent(path, shown(path));
-            plan.files.push_back({path, shown(path), definitionsFile(existing, added), {}});
+            checkInside(realRes, realPaths, path, shown(path));
+            plan.files.push_back({path, shown(path), definitionsFile(existing, added, shown(path)), {}});
         }
+        for (ExtractedFile &file : changed)
+            plan.files.push_back(std::move(file));
     }
     // What is written is read back first: a file Android's compiler cannot
     // read must never be written.

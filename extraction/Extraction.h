@@ -23,7 +23,8 @@ struct ExtractedFile {
 };
 
 struct ExtractionPlan {
-    // The files that change, the definitions' files last.
+    // The files that change, each res folder's definitions first: they are
+    // in place before any file that names them.
     std::vector<ExtractedFile> files;
     qsizetype sizes = 0;
     qsizetype filesWithSizes = 0;

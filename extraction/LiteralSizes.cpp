@@ -1,5 +1,7 @@
 #include "extraction/LiteralSizes.h"
 
+#include "xml/DocumentType.h"
+
 #include <QHash>
 #include <QSet>
 #include <QRegularExpression>
@@ -83,6 +85,19 @@ public:
 
     ScannedFile scan()
     {
+        run();
+        return std::move(scanned_);
+    }
+
+    std::optional<RootEnd> rootEnd()
+    {
+        run();
+        return rootEnd_;
+    }
+
+private:
+    void run()
+    {
         const qsizetype size = bytes_.size();
         while (at_ < size) {
             if (bytes_[at_] != '<') {
@@ -101,6 +116,8 @@ public:
             } else if (startsWith("<!")) {
                 skipDocumentType();
             } else if (startsWith("</")) {
+                if (open_.size() == 1)
+                    rootEnd_ = RootEnd{at_, false};
                 skipPast(">");
                 inStyleItem_ = false;
                 if (!open_.empty())
@@ -109,10 +126,8 @@ public:
                 startTag();
             }
         }
-        return std::move(scanned_);
     }
 
-private:
     bool startsWith(const char *text) const { return QByteArrayView(bytes_).sliced(at_).startsWith(text); }
 
     void skipPast(const char *end)
@@ -123,18 +138,8 @@ private:
 
     void skipDocumentType()
     {
-        int inSubset = 0;
-        for (; at_ < bytes_.size(); ++at_) {
-            const char c = bytes_[at_];
-            if (c == '[')
-                ++inSubset;
-            else if (c == ']')
-                --inSubset;
-            else if (c == '>' && inSubset == 0) {
-                ++at_;
-                return;
-            }
-        }
+        const qsizetype end = xml::endOfDocumentType(bytes_, at_);
+        at_ = end < 0 ? bytes_.size() : end;
     }
 
     void startTag()
@@ -151,6 +156,8 @@ private:
             while (at_ < bytes_.size() && isBlankByte(bytes_[at_]))
                 ++at_;
             if (startsWith("/>")) {
+                if (open_.empty())
+                    rootEnd_ = RootEnd{at_, true};
                 at_ += 2;
                 empty = true;
                 break;
@@ -177,8 +184,10 @@ private:
         }
         open_.push_back(element);
         if (!valuesFile_) {
+            // An attribute without a namespace is read by the app's own
+            // parser (res/xml), or by none: its text is a text.
             for (const Attribute &attribute : attributes) {
-                if (!attribute.name.startsWith("xmlns") && !inToolsNamespace(attribute.name))
+                if (attribute.name.contains(':') && !attribute.name.startsWith("xmlns") && !inToolsNamespace(attribute.name))
                     consider(attribute.valueOffset, attribute.valueLength, QString::fromUtf8(attribute.name));
             }
         } else if (element.name == "item" && open_.size() >= 2 && open_[open_.size() - 2].name == "style") {
@@ -248,11 +257,12 @@ private:
         scanned_.sizes.push_back({offset, length, lineOf(offset), attribute, written.trimmed(), dimension->second, dimension->first});
     }
 
-    // Asked in the order of the file.
+    // Asked in the order of the file. A line ends in LF, CR LF or CR alone,
+    // as XML reads them.
     long lineOf(qsizetype offset)
     {
         for (; lineAt_ < offset; ++lineAt_) {
-            if (bytes_[lineAt_] == '\n')
+            if (bytes_[lineAt_] == '\n' || (bytes_[lineAt_] == '\r' && (lineAt_ + 1 >= bytes_.size() || bytes_[lineAt_ + 1] != '\n')))
                 ++line_;
         }
         return line_;
@@ -269,6 +279,7 @@ private:
     long line_ = 1;
     qsizetype lineAt_ = 0;
     ScannedFile scanned_;
+    std::optional<RootEnd> rootEnd_;
 };
 
 } // namespace
@@ -330,6 +341,11 @@ ExtractionRules extractionRules(const QStringList &keepValues, const QStringList
 ScannedFile literalSizesIn(const QByteArray &bytes, bool valuesFile, const ExtractionRules &rules)
 {
     return Scanner(bytes, valuesFile, rules).scan();
+}
+
+std::optional<RootEnd> rootEndOf(const QByteArray &bytes)
+{
+    return Scanner(bytes, true, ExtractionRules{}).rootEnd();
 }
 
 QByteArray withReferences(const QByteArray &bytes, const std::vector<LiteralSize> &sizes)

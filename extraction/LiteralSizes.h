@@ -53,12 +53,25 @@ struct ScannedFile {
     QStringList refused;
 };
 
-// The literal sizes of a resource file: in the attributes of every element,
-// except tools: attributes (design time only) and those that hold texts
+// The literal sizes of a resource file: in the attributes with a namespace
+// of every element, except tools: attributes (design time only), those
+// without a namespace (read by the app's own parser, if any) and those that hold texts
 // (android:text, android:hint, app:helperText: "16dp" there is shown, not
 // measured); in a values file, in the <item>s of <style>s instead. The bytes must be well-formed XML in an
 // ASCII-based encoding (the caller has parsed them).
 ScannedFile literalSizesIn(const QByteArray &bytes, bool valuesFile, const ExtractionRules &rules);
+
+// Where new children of the root element go, as the parser sees it: where
+// its end tag starts, or where the "/>" of an empty root stands.
+struct RootEnd {
+    qsizetype offset;
+    bool emptyElement;
+};
+
+// The end of the root element of well-formed bytes in an ASCII-based
+// encoding; comments, CDATA and the document type after or around it
+// count for nothing.
+std::optional<RootEnd> rootEndOf(const QByteArray &bytes);
 
 // The value-named dimension of a literal size (16dp gives dp_16 and 16dp),
 // or nothing for a text that is not one in dp, dip or sp.

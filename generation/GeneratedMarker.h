@@ -17,26 +17,43 @@ struct GeneratedEntry {
     QString value;
 };
 
-// The digest of the entries a run writes into a file, in their order,
-// recorded in its marker: a file whose entries still give it was not edited.
+// The digest of the entries a run writes into a file, in their order: what
+// the markers of earlier versions recorded.
 QString entriesDigest(const std::vector<GeneratedEntry> &entries);
 
 // The comment that starts every generated file, right after the XML
-// declaration: what the file was made from and how, and the digest of its
-// entries. It names only what the bytes depend on: no date, no absolute path.
-QString generatedComment(const QStringList &sourcesInRes, int width, const ScalingSettings &settings, const QString &digest);
+// declaration: what the file was made from and how, and the digest of the
+// whole file. It names only what the bytes depend on: no date, no absolute
+// path. An empty digest leaves its place for withFileDigest() to fill.
+QString generatedComment(const QStringList &sourcesInRes, int width, const ScalingSettings &settings, const QString &digest = {});
+
+// The bytes of a generated file with the digest of the whole file in its
+// marker: every byte from the marker on counts but the digest's own and the
+// CR of a CR LF (a checkout may change the line ends), so that any edit of
+// the file shows; a licence comment or a byte order mark that a tool puts
+// before the marker is no edit.
+QByteArray withFileDigest(QByteArray bytes);
+
+enum class DigestKind {
+    // Of the whole file.
+    wholeFile,
+    // Of the dimension entries alone, as earlier versions recorded it.
+    entries,
+};
 
 struct GeneratedMarker {
     // The options the file was made with: "base width 360dp, 2 decimals, sp scaled".
     QString options;
-    // The digest of the entries the run wrote; empty in files made before
-    // digests were recorded.
+    // The digest the run recorded; empty in files made before digests were.
     QString digest;
+    DigestKind digestKind = DigestKind::wholeFile;
+    // For a digest of the whole file, that of the file as it is now.
+    QString fileDigest;
 };
 
 // The marker of a generated file: a comment among those before the root
 // element, whatever else stands before it (a licence comment, blank lines, a
-// byte order mark); nothing for a file written by a person.
+// byte order mark, a document type); nothing for a file written by a person.
 std::optional<GeneratedMarker> generatedMarkerOf(const QByteArray &bytes);
 
 // Whether bytes are those of a generated file, and so may be replaced;

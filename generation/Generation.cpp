@@ -112,11 +112,8 @@ public:
             for (size_t i = 0; i < target.entries.size(); ++i)
                 made->second.values[i].setValue(target.entries[i].value);
         }
-        std::vector<GeneratedEntry> written;
-        for (const HeldEntry &held : target.entries)
-            written.push_back({held.definition->entry->element.name(), held.definition->entry->name, held.value});
-        made->second.comment.setValue(generatedComment(target.sources, target.width, settings_, entriesDigest(written)));
-        return made->second.document.toBytes();
+        made->second.comment.setValue(generatedComment(target.sources, target.width, settings_));
+        return withFileDigest(made->second.document.toBytes());
     }
 
 private:
@@ -155,6 +152,8 @@ GeneratedFile plannedFile(const QString &path, const QString &shown, const QStri
     const bool edited = state == GeneratedFile::State::different && !handWritten && editedSinceGenerated(*now, shown);
     // A few differences are enough to say what to do.
     QStringList differences = state == GeneratedFile::State::different && !handWritten ? differencesBetween(*now, bytes, 3) : QStringList();
+    if (edited && differences.isEmpty())
+        differences << QStringLiteral("changed beside its dimensions: a resource, comment or attribute added or changed");
     return {shown, realPath, linkTarget, std::move(bytes), state, handWritten, std::move(differences), edited};
 }
 
@@ -465,7 +464,13 @@ GenerationPlan planGeneration(const QStringList &sources, const GenerationSettin
                     for (const GeneratedEntry &entry : generatedEntriesOf(file.generatedBytes, file.shown).value_or(std::vector<GeneratedEntry>()))
                         entries << QStringLiteral("%1 = %2").arg(entry.name, entry.value);
                 }
-                plan.stale.push_back({file.shown, file.path, hasDigest && (!edited || settings.overwrite), edited, entries});
+                const bool removed = hasDigest && (!edited || settings.overwrite);
+                // A folder or file that leads out of the res folder is not the run's to remove from.
+                if (const QString real = realPaths.of(file.path); removed && !real.startsWith(realPathOf(output.res) + u'/'))
+                    throw Failure(QStringLiteral("%1 is no longer made, but leads to %2, outside the res folder: it is not removed "
+                                                 "there; remove it or the link yourself; nothing was written")
+                                      .arg(file.shown, QDir::toNativeSeparators(real)));
+                plan.stale.push_back({file.shown, file.path, removed, edited, entries});
             }
         }
         checkNoResourceTwice(output, targets, std::vector<StaleFile>(plan.stale.begin() + qsizetype(staleBefore), plan.stale.end()));

@@ -194,6 +194,17 @@ bool editedSinceGenerated(const QByteArray &bytes, const QString &shown)
     const std::optional<GeneratedMarker> marker = generatedMarkerOf(bytes);
     if (!marker || marker->digest.isEmpty())
         return false;
+    if (marker->digestKind == DigestKind::wholeFile)
+        return marker->fileDigest != marker->digest;
+    // A digest of the entries alone, as earlier versions wrote it: anything
+    // in the root besides them (a bool, a comment) was added by a person.
     const std::optional<std::vector<GeneratedEntry>> entries = generatedEntriesOf(bytes, shown);
-    return !entries || entriesDigest(*entries) != marker->digest;
+    if (!entries || entriesDigest(*entries) != marker->digest)
+        return true;
+    const xml::Document document = xml::Document::loadFromBytes(bytes, shown);
+    for (const xml::Node &child : document.documentElement().childNodes()) {
+        if (!isDimensionEntry(child))
+            return true;
+    }
+    return false;
 }

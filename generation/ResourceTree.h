@@ -92,7 +92,10 @@ struct ResourceTree {
 // when they do not parse (a person broke them).
 std::optional<std::vector<GeneratedEntry>> generatedEntriesOf(const QByteArray &bytes, const QString &shown);
 
-// Whether a generated file was edited since it was made: its entries no
-// longer give the digest of its marker. A file made before digests were
+// Whether a generated file was edited since it was made: its bytes no
+// longer give the digest of its marker (any change: an added resource, a
+// comment, an attribute). A file whose marker holds the digest of its
+// entries alone, as earlier versions wrote it, is edited when they no longer
+// give it or the root holds anything else; one made before digests were
 // recorded cannot tell, and counts as not edited.
 bool editedSinceGenerated(const QByteArray &bytes, const QString &shown);

@@ -1,6 +1,7 @@
 #include "project/AppFolders.h"
 
 #include "base/Failure.h"
+#include "project/GradleSettings.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,10 +19,13 @@ bool holdsValuesFolders(const QString &folder)
 
 QString cleanAbsolute(const QString &folder) { return QDir::cleanPath(QFileInfo(folder).absoluteFilePath()); }
 
-// Source sets that build tests, not the app.
+// Source sets that build tests, not the app: test, androidTest and
+// testFixtures, alone or followed by a variant (testDebug,
+// androidTestFreeDebug). A flavour named testnet builds the app.
 bool isTestSourceSet(const QString &name)
 {
-    return name.startsWith(u"test") || name.startsWith(u"androidTest");
+    static const QRegularExpression test(QStringLiteral("^(test|androidTest|testFixtures)([A-Z].*)?$"));
+    return test.match(name).hasMatch();
 }
 
 // The src/<source set>/res folders of a module.
@@ -50,27 +54,20 @@ void searchModules(const QString &folder, int depth, std::vector<SourceSetRes> &
     }
 }
 
-// The module folders that settings.gradle(.kts) includes, when it names
-// them plainly; nothing when it moves one (projectDir) or names none.
-std::optional<QStringList> includedModules(const QString &root)
+// The module folders that settings.gradle(.kts) includes; nothing when it
+// names none, or names them in a form that is not read (then notes says so).
+std::optional<QStringList> includedModules(const QString &root, QStringList *notes)
 {
     for (const char *name : {"settings.gradle", "settings.gradle.kts"}) {
         QFile file(root + u'/' + QLatin1String(name));
         if (!file.open(QIODevice::ReadOnly))
             continue;
-        const QString text = QString::fromUtf8(file.readAll());
-        if (text.contains(QStringLiteral("projectDir")))
+        const GradleIncludes includes = includesOfSettings(QString::fromUtf8(file.readAll()));
+        if (!includes.notUnderstood.isEmpty() && notes != nullptr)
+            notes->append(QStringLiteral("%1: %2, so every module below the project is searched").arg(QLatin1String(name), includes.notUnderstood));
+        if (includes.modules.isEmpty())
             return std::nullopt;
-        static const QRegularExpression include(QStringLiteral("^\\s*include\\b([^\\n]*)"), QRegularExpression::MultilineOption);
-        static const QRegularExpression path(QStringLiteral("[\"']:?([A-Za-z0-9_.:-]+)[\"']"));
-        QStringList modules;
-        for (const auto &line : include.globalMatch(text)) {
-            for (const auto &module : path.globalMatch(line.captured(1)))
-                modules << module.captured(1).replace(u':', u'/');
-        }
-        if (modules.isEmpty())
-            return std::nullopt;
-        return modules;
+        return includes.modules;
     }
     return std::nullopt;
 }
@@ -80,20 +77,23 @@ std::optional<QStringList> includedModules(const QString &root)
 QString projectRootOf(const QString &folder)
 {
     const QString start = cleanAbsolute(folder);
+    const QString home = QDir::cleanPath(QDir::homePath());
     for (QDir dir(start);;) {
         if (QFileInfo(dir.filePath(QStringLiteral("settings.gradle"))).isFile() ||
             QFileInfo(dir.filePath(QStringLiteral("settings.gradle.kts"))).isFile())
             return dir.absolutePath();
-        if (!dir.cdUp())
+        // Never above the repository, nor above the home folder: a stray
+        // settings.gradle there belongs to no project of this one.
+        if (QFileInfo::exists(dir.filePath(QStringLiteral(".git"))) || QDir::cleanPath(dir.absolutePath()) == home || !dir.cdUp())
             return start;
     }
 }
 
-std::vector<SourceSetRes> sourceSetsBelow(const QString &root)
+std::vector<SourceSetRes> sourceSetsBelow(const QString &root, QStringList *notes)
 {
     const QString top = cleanAbsolute(root);
     std::vector<SourceSetRes> found;
-    if (const std::optional<QStringList> modules = includedModules(top)) {
+    if (const std::optional<QStringList> modules = includedModules(top, notes)) {
         addSourceSetsOf(top, found);
         for (const QString &module : *modules)
             addSourceSetsOf(top + u'/' + module, found);
@@ -105,27 +105,27 @@ std::vector<SourceSetRes> sourceSetsBelow(const QString &root)
     return found;
 }
 
-QStringList resFoldersIn(const QString &folder)
+QStringList resFoldersIn(const QString &folder, QStringList *notes)
 {
     const QString root = cleanAbsolute(folder);
     if (holdsValuesFolders(root))
         return {root};
     QStringList found;
-    for (const SourceSetRes &sourceSet : sourceSetsBelow(root)) {
+    for (const SourceSetRes &sourceSet : sourceSetsBelow(root, notes)) {
         if (sourceSet.sourceSet == u"main")
             found << sourceSet.res;
     }
     return found;
 }
 
-QStringList resFoldersGiven(const QString &folder, const QString &shown)
+QStringList resFoldersGiven(const QString &folder, const QString &shown, QStringList *notes)
 {
     const QFileInfo info(folder);
     if (!info.exists())
         throw Failure(QStringLiteral("%1: no such folder").arg(shown));
     if (!info.isDir())
         throw Failure(QStringLiteral("%1 is not a folder").arg(shown));
-    const QStringList found = resFoldersIn(folder);
+    const QStringList found = resFoldersIn(folder, notes);
     if (!found.isEmpty())
         return found;
     // A res folder near it: a typo in its path, or an empty module.

@@ -16,29 +16,32 @@ struct SourceSetRes {
 };
 
 // The root of the Android project around folder: the nearest folder at or
-// above it that holds settings.gradle or settings.gradle.kts; the folder
-// itself when none does.
+// above it that holds settings.gradle or settings.gradle.kts, looked for no
+// higher than the repository's top (a folder with .git) or the home folder;
+// the folder itself when none does.
 QString projectRootOf(const QString &folder);
 
 // The res folders of every source set of every module below root, at any
 // depth, sorted by path: those of the modules that settings.gradle includes
-// where it names them plainly (include ':app', ':lib:ui'), else every
-// src/<source set>/res below root. Build output (build/), Gradle's and Git's
-// folders and hidden folders are never searched. Test source sets (test,
-// androidTest and their variants) are left out: they build no app.
-std::vector<SourceSetRes> sourceSetsBelow(const QString &root);
+// (include ':app', ':lib:ui', over lines too, and include(...) in Kotlin),
+// else every src/<source set>/res below root; where settings.gradle names its
+// modules in a form that is not read, notes says so. Build output (build/),
+// Gradle's and Git's folders and hidden folders are never searched. Test
+// source sets (test, androidTest, testFixtures and those followed by a
+// variant) are left out: they build no app.
+std::vector<SourceSetRes> sourceSetsBelow(const QString &root, QStringList *notes = nullptr);
 
 // The res folders of an app opened as a folder: the folder itself when it
 // holds values folders, else the res folders of the main source sets below
 // it (see sourceSetsBelow()), by name.
-QStringList resFoldersIn(const QString &folder);
+QStringList resFoldersIn(const QString &folder, QStringList *notes = nullptr);
 
 // The res folders that a folder given to a run stands for, as
 // resFoldersIn() finds them. Throws Failure naming the folder as shown when
 // it does not exist, is not a folder, or holds no res folder, with one found
 // near it when there is one ("app holds no values folder; did you mean
 // app/src/main/res?").
-QStringList resFoldersGiven(const QString &folder, const QString &shown);
+QStringList resFoldersGiven(const QString &folder, const QString &shown, QStringList *notes = nullptr);
 
 // The res folders that builds overlay on those given, and on what: for a
 // main source set's res (<module>/src/main/res), the res folders of the

@@ -2,6 +2,7 @@
 
 #include "xml/XmlErrors.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -15,7 +16,6 @@
 #include <QRandomGenerator>
 
 #ifdef Q_OS_WIN
-#include <QDir>
 #include <QRegularExpression>
 
 #include <fcntl.h>
@@ -109,6 +109,76 @@ QString writeDirectly(QFile &file, bool opened, const Writer &write)
     return failureOfWriting(file, write);
 }
 
+// The name of a temporary file of a save of target, beside it:
+// .NAME.<8 hex digits>.dimenscale.tmp. The dot in front makes Android's
+// compilers pass over it (aapt2 refuses any other name that is not a
+// resource's), and the ending tells it from every file of the user's.
+const QString temporarySuffix = QStringLiteral(".dimenscale.tmp");
+
+QString temporaryNameFor(const QString &target)
+{
+    const QFileInfo info(target);
+    return info.path() + QStringLiteral("/.") + info.fileName() +
+           QStringLiteral(".%1").arg(QRandomGenerator::global()->generate(), 8, 16, QChar(u'0')) + temporarySuffix;
+}
+
+#ifdef Q_OS_WIN
+constexpr Qt::CaseSensitivity namesCase = Qt::CaseInsensitive;
+#else
+constexpr Qt::CaseSensitivity namesCase = Qt::CaseSensitive;
+#endif
+
+// Whether name is that of a temporary file of a save of targetName.
+bool isTemporaryFileOf(const QString &targetName, const QString &name)
+{
+    static const QString digits = QStringLiteral("0123456789abcdef");
+    const qsizetype randomAt = 1 + targetName.size() + 1;
+    if (name.size() != randomAt + 8 + temporarySuffix.size() || !name.startsWith(u'.' + targetName + u'.', namesCase) ||
+        !name.endsWith(temporarySuffix, namesCase))
+        return false;
+    const QStringView random = QStringView(name).mid(randomAt, 8);
+    return std::all_of(random.begin(), random.end(), [](QChar c) { return digits.contains(c, Qt::CaseInsensitive); });
+}
+
+// A save killed after its temporary file got a name (between writing and
+// replacing) leaves that file behind, so each save first removes those of
+// earlier saves of its target; no other file is touched. On Windows the
+// file of a save still running is held open without sharing, so it cannot
+// be removed under it.
+void removeLeftoverTemporaryFiles(const QString &target)
+{
+    const QFileInfo info(target);
+    const QDir folder = info.dir();
+    const QStringList names = folder.entryList({u'.' + info.fileName() + QStringLiteral(".*") + temporarySuffix}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        if (isTemporaryFileOf(info.fileName(), name))
+            QFile::remove(folder.filePath(name));
+    }
+}
+
+// Whether the file at target (after its links) is marked read-only: a save
+// never replaces it, on any system, and not for root either, since the
+// mark is its owner's wish.
+bool isReadOnly(const QString &target)
+{
+#ifdef Q_OS_WIN
+    const DWORD attributes = GetFileAttributesW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(target).utf16()));
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0 && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+#else
+    const QByteArray name = QFile::encodeName(target);
+    struct stat status {};
+    if (::stat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return false;
+    return (status.st_mode & 0222) == 0 || ::access(name.constData(), W_OK) != 0;
+#endif
+}
+
+void refuseReadOnly(const QString &fileName)
+{
+    if (isReadOnly(fileName))
+        throw saveFailure(fileName, QStringLiteral("it is read-only; it was left as it was"));
+}
+
 // The file a save writes beside its target, open for writing until it
 // replaces the target or is dropped; each system makes its own.
 class TemporaryFile {
@@ -133,8 +203,13 @@ protected:
             throw saveFailure(fileName, QStringLiteral("it is a folder"));
         // A link is followed: its target is replaced.
         target_ = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+        refuseReadOnly(fileName);
     }
 
+public:
+    const QString &target() const { return target_; }
+
+protected:
     QString fileName_;
     // The file to replace, absolute.
     QString target_;
@@ -183,47 +258,21 @@ bool renameOver(HANDLE file, const QString &target)
     return SetFileInformationByHandle(file, FileRenameInfo, rename, DWORD(buffer.size()));
 }
 
-// The temporary file of a save of target: target.<8 hex digits>.tmp, in any
-// case, as Windows compares names.
-bool isTemporaryFileOf(const QString &targetName, const QString &name)
-{
-    static const QString digits = QStringLiteral("0123456789abcdef");
-    const QString suffix = QStringLiteral(".tmp");
-    if (name.size() != targetName.size() + 1 + 8 + suffix.size() || !name.startsWith(targetName + u'.', Qt::CaseInsensitive) ||
-        !name.endsWith(suffix, Qt::CaseInsensitive))
-        return false;
-    const QStringView random = QStringView(name).mid(targetName.size() + 1, 8);
-    return std::all_of(random.begin(), random.end(), [](QChar c) { return digits.contains(c, Qt::CaseInsensitive); });
-}
-
-// A save killed in one of the two moments when its temporary file is not
-// marked for deletion leaves that file behind, so each save first removes
-// those of earlier saves of its target. The file of a save still running
-// is held open without sharing, so it cannot be removed under it; a file
-// that cannot be removed is none of this save's business.
-void removeLeftoverTemporaryFiles(const QFileInfo &target)
-{
-    const QDir folder = target.dir();
-    for (const QString &name : folder.entryList(QDir::Files)) {
-        if (isTemporaryFileOf(target.fileName(), name))
-            QFile::remove(folder.filePath(name));
-    }
-}
-
 // Windows has no file without a name, as Linux's O_TMPFILE: the temporary
 // file beside the target is marked for deletion while it is written, so
 // that it goes with its handle however the program ends, a kill included.
-// The mark comes off only to rename it over the target. Only a kill right
-// after the creation or between unmarking and renaming leaves the file,
-// and the next save of the target removes it.
+// The mark comes off only to rename it over the target, or to park it
+// until a run's other files are written. A kill right after the creation,
+// between unmarking and renaming, or while parked leaves the file, and the
+// next save of the target removes it.
 class PendingFile : public TemporaryFile {
 public:
     explicit PendingFile(const QString &fileName) : TemporaryFile(fileName)
     {
-        removeLeftoverTemporaryFiles(QFileInfo(target_));
+        removeLeftoverTemporaryFiles(target_);
         for (int attempt = 0; attempt < 100 && handle_ == INVALID_HANDLE_VALUE; ++attempt) {
-            const QString temporary = QStringLiteral("%1.%2.tmp").arg(target_).arg(QRandomGenerator::global()->generate(), 8, 16, QChar(u'0'));
-            handle_ = CreateFileW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(temporary).utf16()), GENERIC_WRITE | DELETE, 0,
+            temporary_ = temporaryNameFor(target_);
+            handle_ = CreateFileW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(temporary_).utf16()), GENERIC_WRITE | DELETE, 0,
                                   nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
             if (handle_ == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS)
                 break;
@@ -242,7 +291,7 @@ public:
     PendingFile(const PendingFile &) = delete;
     PendingFile &operator=(const PendingFile &) = delete;
 
-    // Closing deletes the temporary file unless it was renamed.
+    // Closing deletes the temporary file unless it was renamed or parked.
     ~PendingFile() { file_.close(); }
 
     void replaceTarget()
@@ -251,29 +300,53 @@ public:
             return;
         const DWORD error = GetLastError();
         setDeletion(handle_, true);
-        throw saveFailure(fileName_, error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION
-                                         ? QStringLiteral("another program holds it open, or it is read-only; it was left as it was")
-                                         : qt_error_string(int(error)));
+        throw saveFailure(fileName_, replaceFailure(error));
+    }
+
+    // Closes the written and synced file, which keeps its temporary name
+    // until replaceParked() gives it the target's; returns that name.
+    QString park()
+    {
+        if (!setDeletion(handle_, false))
+            throw saveFailure(fileName_, qt_error_string(int(GetLastError())));
+        file_.close();
+        return temporary_;
+    }
+
+    static QString replaceFailure(DWORD error)
+    {
+        return error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION
+                   ? QStringLiteral("another program holds it open, or it is read-only; it was left as it was")
+                   : qt_error_string(int(error));
     }
 
 private:
     HANDLE handle_ = INVALID_HANDLE_VALUE;
+    QString temporary_;
 };
+
+void replaceParked(const QString &temporary, const QString &target, const QString &fileName)
+{
+    if (!MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(temporary).utf16()),
+                     reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(target).utf16()), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        throw saveFailure(fileName, PendingFile::replaceFailure(GetLastError()));
+}
 #else
 // A file written in the target's folder without a name (O_TMPFILE), so that
 // nothing is left of it however the program ends, and given the target's
 // name only once it is whole and synced. Where the file system has no
-// unnamed files, it is written under a name of its own beside the target
+// unnamed files, it is written under a temporary name beside the target
 // and removed on any failure.
 class PendingFile : public TemporaryFile {
 public:
     explicit PendingFile(const QString &fileName) : TemporaryFile(fileName), targetName_(QFile::encodeName(target_))
     {
+        removeLeftoverTemporaryFiles(target_);
         const QByteArray folder = QFile::encodeName(QFileInfo(target_).path());
         int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
         if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR)) {
             for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-                named_ = targetName_ + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 16) + ".tmp";
+                named_ = QFile::encodeName(temporaryNameFor(target_));
                 fd = ::open(named_.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
                 if (fd < 0 && errno != EEXIST)
                     break;
@@ -307,32 +380,55 @@ public:
     // old self or the new file, never cut.
     void replaceTarget()
     {
-        if (named_.isEmpty()) {
-            const QByteArray self = "/proc/self/fd/" + QByteArray::number(file_.handle());
-            // Nothing there yet: the file takes the name itself.
-            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, targetName_.constData(), AT_SYMLINK_FOLLOW) == 0)
-                return;
-            if (errno != EEXIST)
-                throw saveFailure(fileName_, QString::fromLocal8Bit(std::strerror(errno)));
-            for (int attempt = 0; attempt < 100 && named_.isEmpty(); ++attempt) {
-                const QByteArray name = targetName_ + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 16) + ".tmp";
-                if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0)
-                    named_ = name;
-                else if (errno != EEXIST)
-                    throw saveFailure(fileName_, QString::fromLocal8Bit(std::strerror(errno)));
-            }
-        }
+        // Nothing there yet: the file takes the name itself.
+        if (named_.isEmpty() && ::linkat(AT_FDCWD, selfPath().constData(), AT_FDCWD, targetName_.constData(), AT_SYMLINK_FOLLOW) == 0)
+            return;
+        if (named_.isEmpty() && errno != EEXIST)
+            throw saveFailure(fileName_, QString::fromLocal8Bit(std::strerror(errno)));
+        name();
         if (::rename(named_.constData(), targetName_.constData()) != 0)
             throw saveFailure(fileName_, QString::fromLocal8Bit(std::strerror(errno)));
         named_.clear();
     }
 
+    // Closes the written and synced file, which keeps a temporary name
+    // until replaceParked() gives it the target's; returns that name.
+    QString park()
+    {
+        name();
+        file_.close();
+        const QString parked = QFile::decodeName(named_);
+        named_.clear();
+        return parked;
+    }
+
 private:
+    QByteArray selfPath() const { return "/proc/self/fd/" + QByteArray::number(file_.handle()); }
+
+    // Gives the unnamed file a temporary name beside the target.
+    void name()
+    {
+        for (int attempt = 0; attempt < 100 && named_.isEmpty(); ++attempt) {
+            const QByteArray name = QFile::encodeName(temporaryNameFor(target_));
+            if (::linkat(AT_FDCWD, selfPath().constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0)
+                named_ = name;
+            else if (errno != EEXIST)
+                throw saveFailure(fileName_, QString::fromLocal8Bit(std::strerror(errno)));
+        }
+        if (named_.isEmpty())
+            throw saveFailure(fileName_, QStringLiteral("no free temporary name beside it"));
+    }
+
     QByteArray targetName_;
     // The name it has until it replaces the target, if it has one.
     QByteArray named_;
 };
 
+void replaceParked(const QString &temporary, const QString &target, const QString &fileName)
+{
+    if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0)
+        throw saveFailure(fileName, QString::fromLocal8Bit(std::strerror(errno)));
+}
 #endif
 
 void replaceWhole(const QString &fileName, const Writer &write)
@@ -380,42 +476,62 @@ void saveFile(const QString &fileName, const Writer &write)
 
 void saveFiles(const std::vector<FileToSave> &files, const std::function<void(size_t)> &replaced)
 {
-    // The files of a round are held open together, well below the
-    // process's limit of open files.
-    constexpr size_t round = 256;
-    for (size_t first = 0; first < files.size(); first += round) {
-        const size_t end = std::min(files.size(), first + round);
-        // Null where saveFile() writes in place (a FIFO, a device) or refuses.
-        std::vector<std::unique_ptr<PendingFile>> pending;
-        for (size_t i = first; i < end; ++i) {
-            if (files[i].fileName.isEmpty() || isWrittenInPlace(files[i].fileName)) {
-                pending.push_back(nullptr);
-                continue;
-            }
-            pending.push_back(std::make_unique<PendingFile>(files[i].fileName));
-            pending.back()->write(files[i].write);
+    // A file marked read-only stops the run before anything is written.
+    for (const FileToSave &file : files) {
+        if (!file.fileName.isEmpty())
+            refuseReadOnly(file.fileName);
+    }
+    // Every file is written, synced and parked under its temporary name
+    // before the first replaces its target, however many there are: only a
+    // round of them is open at a time, well below the process's limit of
+    // open files.
+    struct Parked {
+        QString temporary;
+        // The file it replaces, absolute, with its links followed.
+        QString target;
+    };
+    // Empty where saveFile() writes in place (a FIFO, a device) or refuses.
+    std::vector<Parked> parked(files.size());
+    const auto removeParked = [&](size_t from) {
+        for (size_t i = from; i < parked.size(); ++i) {
+            if (!parked[i].temporary.isEmpty())
+                QFile::remove(parked[i].temporary);
         }
+    };
+    size_t next = 0; // the first file that has not replaced its target
+    try {
+        constexpr size_t round = 256;
+        for (size_t first = 0; first < files.size(); first += round) {
+            const size_t end = std::min(files.size(), first + round);
+            std::vector<std::pair<size_t, std::unique_ptr<PendingFile>>> pending;
+            for (size_t i = first; i < end; ++i) {
+                if (files[i].fileName.isEmpty() || isWrittenInPlace(files[i].fileName))
+                    continue;
+                pending.emplace_back(i, std::make_unique<PendingFile>(files[i].fileName));
+                pending.back().second->write(files[i].write);
+            }
 #ifndef Q_OS_WIN
-        // One sync of the file system; each file's own then finds its data
-        // on disk and reports an error of its writeback.
-        for (const auto &file : pending) {
-            if (file) {
-                ::syncfs(file->handle());
-                break;
-            }
-        }
+            // One sync of the file system; each file's own then finds its
+            // data on disk and reports an error of its writeback.
+            if (!pending.empty())
+                ::syncfs(pending.front().second->handle());
 #endif
-        for (const auto &file : pending) {
-            if (file)
+            for (const auto &[i, file] : pending)
                 file->sync();
+            for (const auto &[i, file] : pending)
+                parked[i] = {file->park(), file->target()};
         }
-        for (size_t i = first; i < end; ++i) {
-            if (const auto &file = pending[i - first])
-                file->replaceTarget();
+        for (; next < files.size(); ++next) {
+            if (parked[next].temporary.isEmpty())
+                saveFile(files[next].fileName, files[next].write);
             else
-                saveFile(files[i].fileName, files[i].write);
-            replaced(i);
+                replaceParked(parked[next].temporary, parked[next].target, files[next].fileName);
+            parked[next].temporary.clear();
+            replaced(next);
         }
+    } catch (...) {
+        removeParked(next);
+        throw;
     }
 }
 
