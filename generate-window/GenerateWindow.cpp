@@ -164,6 +164,10 @@ void GenerateWindow::openFolder(const QString &folder)
         sources_.clear();
         for (const QString &path : res)
             sources_ << QDir(folder_).relativeFilePath(path);
+        // extract reads the res folders themselves, as the command line does:
+        // a name it made for a source set's layouts could change main's
+        // values in that source set's builds.
+        extractRes_ = res;
         // The source sets that builds overlay on these get files of their
         // own, unless the files go to another res folder.
         overlays_ = settings.outputRes ? QHash<QString, QString>() : overlaysOf(res);
@@ -339,6 +343,13 @@ void GenerateWindow::btnSaveSettingsClick()
 
 void GenerateWindow::showOutcome(const GenerationRunner::Outcome &outcome)
 {
+    // A job of an app opened before: what it found is not this app's, but
+    // a failed Generate of that app is still said.
+    if (outcome.workingFolder != folder_) {
+        if (outcome.task == GenerationRunner::Task::generate && !outcome.failure.isEmpty())
+            Application::instance()->showFailure(tr("%1: %2").arg(QDir::toNativeSeparators(outcome.workingFolder), outcome.failure));
+        return;
+    }
     const bool failed = !outcome.failure.isEmpty();
     ui->txtErrors->setPlainText(outcome.failure);
     if (outcome.task == GenerationRunner::Task::preview || !failed) {
@@ -441,8 +452,8 @@ void GenerateWindow::showResults(const GenerationRunner::Outcome &outcome)
 ExtractionPlan GenerateWindow::literalSizes() const
 {
     QStringList res;
-    for (const QString &source : sources_)
-        res << QDir::cleanPath(QDir(folder_).absoluteFilePath(source));
+    for (const QString &folder : extractRes_)
+        res << QDir::cleanPath(QDir(folder_).absoluteFilePath(folder));
     return planExtraction(res, folder_, extractionRules_);
 }
 

@@ -86,6 +86,9 @@ private:
     // The source sets overlaid on the res folders read: overlay -> below, absolute.
     QHash<QString, QString> overlays_;
     QStringList sources_;
+    // The res folders extract reads: those found or named, without the
+    // source sets that builds overlay on them.
+    QStringList extractRes_;
     // The settings file found, and whether it names the res folders.
     std::optional<QString> settingsFile_;
     bool settingsNameRes_ = false;

@@ -10,7 +10,7 @@ namespace {
 
 GenerationRunner::Outcome perform(const GenerationRunner::Job &job)
 {
-    GenerationRunner::Outcome outcome{job.task, {}, {}, {}, {}, {}};
+    GenerationRunner::Outcome outcome{job.task, job.workingFolder, {}, {}, {}, {}, {}};
     // Paths are read from and shown relative to the folder opened, as to a
     // command run there; the process's working folder is never changed.
     // No exception may leave the thread's event loop.

@@ -27,6 +27,8 @@ public:
 
     struct Outcome {
         Task task;
+        // The job's, which tells the app it was run for.
+        QString workingFolder;
         GenerationPreview preview;
         GenerationPlan plan;
         // For each file of the plan written or left unchanged, in order, whether it was written.

@@ -526,6 +526,12 @@ TEST(Generate, AnUnreadableFolderStopsTheRun)
     QList<QByteArray> command;
     if (asRoot)
         command << "/usr/bin/setpriv" << "--reuid=65534" << "--regid=65534" << "--clear-groups";
+    // nobody must reach the program: a build below a folder that only root
+    // may enter would fail the run before it reads anything.
+    if (asRoot && runProgram(command + QList<QByteArray>{"/bin/sh", "-c", "test -x \"$0\" && test -r \"$1\"", DIMENSCALE_CLI,
+                                                         QFile::encodeName(project.path(QStringLiteral("res/values/dimens.xml")))})
+                          .exitCode != 0)
+        GTEST_SKIP() << "nobody cannot reach " << DIMENSCALE_CLI << " or the project (a folder on the way is closed to other users)";
     if (const QByteArray emulator = DIMENSCALE_EMULATOR; !emulator.isEmpty())
         command << emulator;
     command << QByteArray(DIMENSCALE_CLI) << "generate" << "--check" << "--widths" << "600" << "res";

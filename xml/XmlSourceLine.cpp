@@ -80,7 +80,9 @@ QString decoded(const QByteArray &bytes, const char *encoding)
 std::optional<SourceLine> sourceLineAt(const QString &fileName, qint64 offset, const char *encoding)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    // A pipe was read once, by the parser: nothing of it can be read again
+    // (and Qt would warn of a seek it cannot make).
+    if (!file.open(QIODevice::ReadOnly) || file.isSequential())
         return std::nullopt;
     const CodeUnits units(encoding);
 
