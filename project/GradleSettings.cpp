@@ -83,7 +83,7 @@ GradleIncludes includesOfSettings(const QString &text)
         const qsizetype end = endOfArguments(code, at, parenthesized);
         QString arguments = code.mid(at, end - at).trimmed();
         if (parenthesized)
-            arguments = arguments.mid(1, arguments.size() - 2);
+            arguments = arguments.mid(1, arguments.size() - 2).trimmed();
         // Strings alone, between commas.
         static const QRegularExpression argument(QStringLiteral("\\s*(?:\"([^\"$]*)\"|'([^']*)')\\s*(,|$)"));
         qsizetype done = 0;
@@ -97,7 +97,7 @@ GradleIncludes includesOfSettings(const QString &text)
                 break;
         }
         const auto unread = std::find_if(names.cbegin(), names.cend(), [](const QString &module) { return !name.match(module).hasMatch(); });
-        if (done < arguments.size() || names.isEmpty() || unread != names.cend()) {
+        if (!QStringView(arguments).sliced(done).trimmed().isEmpty() || names.isEmpty() || unread != names.cend()) {
             includes.notUnderstood = QStringLiteral("'%1' names its modules in a form that is not read").arg(code.mid(call.capturedStart(), end - call.capturedStart()).simplified());
             includes.modules.clear();
             return includes;

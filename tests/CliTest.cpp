@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include <QProcessEnvironment>
 
 namespace {
@@ -108,5 +113,26 @@ TEST(Cli, ControlCharactersOfAMessageAreEscaped)
     EXPECT_EQ(run.standardError.toStdString(), "dimenscale-cli: PCDATA invalid Char value 27\nLine: 2\n"
                                                "<d>\\x1b]0;owned\\x07\\x9b</x></r>\n");
 }
+
+#ifndef _WIN32
+// A pipe (a FIFO, /dev/stdin) is read once: a file that is not well-formed
+// gets the parser's message alone, no warning of a library about a pipe
+// that cannot be read again.
+TEST(Cli, APipeThatIsNotXmlGetsTheMessageAlone)
+{
+    TestFolder folder;
+    const QString fifo = folder.path(QStringLiteral("in.xml"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    std::future<void> writer = std::async(std::launch::async, [&] {
+        QFile file(fifo);
+        if (file.open(QIODevice::WriteOnly))
+            file.write("<resources>\n<dimen name='a'>3dp</dimen>\n");
+    });
+    const CliRun run = runCli({QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-o"), folder.path(QStringLiteral("o")), fifo});
+    writer.get();
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.standardError.toStdString(), "dimenscale-cli: Premature end of data in tag resources line 1\nLine: 3\n\n");
+}
+#endif
 
 } // namespace

@@ -308,7 +308,64 @@ TEST(Generate, PlansOnRealPaths)
                                                  "1 file: 1 written, 0 unchanged\n"));
     EXPECT_TRUE(QFileInfo(sharedFolder.path(QStringLiteral("res/values-sw600dp"))).isSymLink());
     EXPECT_EQ(sharedFolder.read(QStringLiteral("shared/dimens.xml")).toStdString(), generated600);
+    // Once no longer made, it is not removed from outside the res folder.
+    run = sharedFolder.generate(widths("720"));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(linuxForm(run.standardError).toStdString(),
+              "dimenscale-cli: res/values-sw600dp/dimens.xml is no longer made, but leads to " +
+                  QFileInfo(sharedFolder.path(QStringLiteral("shared/dimens.xml"))).canonicalFilePath().toStdString() +
+                  ", outside the res folder: it is not removed there; remove it or the link yourself; nothing was written\n");
+    EXPECT_EQ(sharedFolder.read(QStringLiteral("shared/dimens.xml")).toStdString(), generated600);
+    EXPECT_FALSE(sharedFolder.exists(QStringLiteral("res/values-sw720dp")));
 #endif
+}
+
+// A generated file is as generated only while the whole of it is: a
+// resource, a comment or an attribute that a person added is never lost to
+// a replacement or a removal. Files made by earlier versions, whose digest
+// covers their entries alone, count as edited when anything else stands in
+// their root.
+TEST(Generate, AnyChangeOfAGeneratedFileIsAnEdit)
+{
+    const QByteArray legacyMarker = "File digest c3e292141c5f42bc";
+    const std::pair<const char *, QByteArray> edits[] = {
+        {"a resource", "    <bool name=\"is_tablet\">true</bool>\n</resources>"},
+        {"an attribute", "<dimen name=\"margin\" tools:ignore=\"PxUsage\">"},
+        {"a comment", "    <!-- wider on tablets -->\n</resources>"},
+        {"a resource, in a file of an earlier version", "    <bool name=\"is_tablet\">true</bool>\n</resources>"},
+    };
+    for (const auto &[what, replacement] : edits) {
+        SCOPED_TRACE(what);
+        const bool legacy = QByteArray(what).contains("earlier");
+        const Project project;
+        ASSERT_EQ(project.generate(widths("600,720")).exitCode, 0);
+        const QString at600 = QStringLiteral("res/values-sw600dp/dimens.xml");
+        const QString at720 = QStringLiteral("res/values-sw720dp/dimens.xml");
+        for (const QString &file : {at600, at720}) {
+            QByteArray bytes = project.read(file);
+            if (legacy) {
+                // The digest of the entries an earlier version recorded.
+                ASSERT_TRUE(bytes.contains(legacyMarker) || file == at720);
+                bytes.replace(legacyMarker, "Entries digest 10c1aa414d97ce9d");
+                if (file == at720)
+                    continue;
+                project.write(file, bytes);
+                ASSERT_EQ(project.generate(QStringList{QStringLiteral("--check")} + widths("600,720")).standardError.contains(QStringLiteral("edited")), false);
+            }
+            const QByteArray anchor = replacement.startsWith("<dimen") ? "<dimen name=\"margin\">" : "</resources>";
+            project.write(file, bytes.replace(anchor, replacement));
+        }
+        const QByteArray edited600 = project.read(at600);
+        const QByteArray edited720 = project.read(at720);
+        const CliRun run = project.generate(widths("600"));
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.standardError.startsWith(QStringLiteral("dimenscale-cli: edited by hand since it was generated, so not replaced or removed: "
+                                                                "res/values-sw600dp/dimens.xml (")))
+            << run.standardError.toStdString();
+        EXPECT_EQ(run.standardError.contains(QStringLiteral("res/values-sw720dp/dimens.xml (no longer made")), !legacy) << run.standardError.toStdString();
+        EXPECT_EQ(project.read(at600), edited600);
+        EXPECT_EQ(project.read(at720), edited720);
+    }
 }
 
 // Only regular files are read: a FIFO would block the run, and a link to

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTreeWidget>
 #include <QHeaderView>
 #include <QScreen>
 #include <QMenu>
@@ -44,6 +45,7 @@ private slots:
     void generatesChecksAndReportsStaleFiles();
     void aFailedWriteIsShownAndReplacesNothing();
     void offersToExtractTheLiteralSizes();
+    void anOutcomeOfTheAppOpenedBeforeIsNotShown();
     void aFailedOpenLeavesTheAppShownAsItWas();
     void remembersItsPlaceAndTheAppsOpened();
     void savesTheSettingsKeepingTheFilesComments();
@@ -292,6 +294,9 @@ void GenerateWindowTest::offersToExtractTheLiteralSizes()
     const QByteArray layout = "<View xmlns:android=\"http://schemas.android.com/apk/res/android\" android:padding=\"8dp\"\n"
                               "    android:layout_width=\"0dp\" android:textSize='14sp'/>\n";
     write(QStringLiteral("app/src/main/res/layout/item.xml"), layout);
+    // A source set's own res is previewed, but not extracted from, as on the command line.
+    const QByteArray debugLayout = "<View xmlns:android=\"http://schemas.android.com/apk/res/android\" android:padding=\"20dp\"/>\n";
+    write(QStringLiteral("app/src/debug/res/layout/debug.xml"), debugLayout);
     openApp();
     auto *extract = control<QPushButton>("btnExtract");
     QVERIFY(extract->isVisibleTo(window.get()));
@@ -313,6 +318,21 @@ void GenerateWindowTest::offersToExtractTheLiteralSizes()
     control<QPushButton>("btnGenerate")->click();
     waitForIdle();
     QVERIFY(read(QStringLiteral("app/src/main/res/values-sw600dp/dimens_extracted.xml")).contains("<dimen name=\"dp_8\">13.33dp</dimen>"));
+    QCOMPARE(read(QStringLiteral("app/src/debug/res/layout/debug.xml")), debugLayout);
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("app/src/debug/res/values/dimens_extracted.xml"))));
+}
+
+// A job that finishes after another app was opened is not that app's.
+void GenerateWindowTest::anOutcomeOfTheAppOpenedBeforeIsNotShown()
+{
+    openApp();
+    QDir().mkpath(path(QStringLiteral("empty")));
+    control<QPushButton>("btnGenerate")->click();
+    window->openFolder(path(QStringLiteral("empty")));
+    waitForIdle();
+    QCOMPARE(results(), QStringList());
+    QCOMPARE(control<QTreeWidget>("treeFiles")->topLevelItemCount(), 0);
+    QVERIFY(control<QPlainTextEdit>("txtErrors")->toPlainText().startsWith(QStringLiteral("No res folder found in")));
 }
 
 void GenerateWindowTest::aFailedWriteIsShownAndReplacesNothing()

@@ -1,7 +1,9 @@
 // What a plan decides, in-process: values beyond Android's range, files no
 // run makes any more, and the bases read beside a file given.
 #include "base/Failure.h"
+#include "generation/GeneratedMarker.h"
 #include "generation/Generation.h"
+#include "generation/ResourceTree.h"
 #include "tests/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +64,31 @@ INSTANTIATE_TEST_SUITE_P(
                     RangeCase{"-4194304dip", 720, ":2: dimen \"big\": '-4194304dip' gives -8388608 at smallest width 720dp, beyond "
                                                   "the range of an Android dimension (-8388608 to 8388608, both excluded)"},
                     RangeCase{"9000000dp", 320, nullptr}));
+
+// The names of the files a generated one is made from may hold anything a
+// file name can: none is ever read as part of the marker's own text, which
+// still gives the options and the digest, and an edit still shows.
+TEST(GenerationPlan, TheMarkerNamesItsSourcesWhateverTheyHold)
+{
+    const QStringList names = {QStringLiteral("values/a\nb.xml"), QStringLiteral("values/%1.xml"), QStringLiteral("values/%0A.xml"),
+                               QStringLiteral("values/x--y.xml"), QStringLiteral("values/it's \"q\".xml"),
+                               QStringLiteral("values/ File digest 0123456789abcdef. for smallest width 1dp (x).xml")};
+    const ScalingSettings settings;
+    const QByteArray made = withFileDigest("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!--" + generatedComment(names, 600, settings).toUtf8() +
+                                           "-->\n<resources>\n    <dimen name=\"margin\">26.67dp</dimen>\n</resources>\n");
+    const std::optional<GeneratedMarker> marker = generatedMarkerOf(made);
+    ASSERT_TRUE(marker);
+    EXPECT_EQ(marker->options, QStringLiteral("base width 360dp, 2 decimals, sp scaled"));
+    EXPECT_EQ(marker->digestKind, DigestKind::wholeFile);
+    EXPECT_EQ(marker->digest.size(), 16);
+    EXPECT_EQ(marker->digest, marker->fileDigest);
+    EXPECT_TRUE(made.contains(" from values/a%0Ab.xml, values/%251.xml, values/%250A.xml, values/x-%2Dy.xml, values/it's \"q\".xml, "))
+        << made.toStdString();
+    EXPECT_FALSE(editedSinceGenerated(made, {}));
+    EXPECT_FALSE(editedSinceGenerated(QByteArray(made).replace("\n", "\r\n"), {}));
+    EXPECT_TRUE(editedSinceGenerated(QByteArray(made).replace("26.67dp", "27dp"), {}));
+    EXPECT_TRUE(editedSinceGenerated(QByteArray(made).replace("a%0Ab.xml", "c.xml"), {}));
+}
 
 TEST(GenerationPlan, RemovesTheUntouchedFilesOfABaseThatIsGone)
 {

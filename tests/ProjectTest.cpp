@@ -7,6 +7,7 @@
 #include "generation/Qualifiers.h"
 #include "generation/Resolution.h"
 #include "project/AppFolders.h"
+#include "project/GradleSettings.h"
 #include "project/ProjectSettings.h"
 #include "project/ShellWords.h"
 #include "tests/CliInProcess.h"
@@ -229,6 +230,73 @@ TEST(Project, FindsModulesAtAnyDepth)
         EXPECT_EQ(found, QStringList({QStringLiteral("app/src/main/res"), QStringLiteral("app/src/nightly/res"),
                                       QStringLiteral("library/external/dialpad/src/main/res")}));
     }
+}
+
+// settings.gradle is read as Gradle reads its statements; a form that is
+// not read leaves the modules to the folder scan, and says so.
+TEST(Project, ReadsTheModulesOfSettingsGradleByStatement)
+{
+    struct Case {
+        const char *text;
+        QStringList modules;
+        bool understood;
+    };
+    const Case cases[] = {
+        {"include ':app'\ninclude ':lib:ui'\n", {QStringLiteral("app"), QStringLiteral("lib/ui")}, true},
+        {"include ':app',\n        ':lib'\n", {QStringLiteral("app"), QStringLiteral("lib")}, true},
+        {"include(\n    \":app\",\n    \":lib\", // the library\n)\n", {QStringLiteral("app"), QStringLiteral("lib")}, true},
+        {"include ':app' /* , ':old' */\n/*\ninclude ':gone'\n*/\n// include ':off'\n", {QStringLiteral("app")}, true},
+        {"include \"app\"; include 'wear'\nincludeBuild 'tools'\n", {QStringLiteral("app"), QStringLiteral("wear")}, true},
+        {"rootProject.name = 'x'\n", {}, true},
+        {"include ':app'\n[':a', ':b'].each { include it }\n", {}, false},
+        {"include \"$prefix:app\"\n", {}, false},
+        {"include ':app'\nproject(':app').projectDir = file('android')\n", {}, false},
+    };
+    for (const Case &c : cases) {
+        const GradleIncludes includes = includesOfSettings(QString::fromUtf8(c.text));
+        EXPECT_EQ(includes.modules, c.modules) << c.text;
+        EXPECT_EQ(includes.notUnderstood.isEmpty(), c.understood) << c.text << includes.notUnderstood.toStdString();
+    }
+
+    // A module of a multi-line include is found; a form that is not read is named.
+    const AndroidProject project;
+    project.write(QStringLiteral("settings.gradle"), "include ':app',\n    ':library:external:dialpad'\n");
+    QStringList notes;
+    EXPECT_EQ(sourceSetsBelow(project.path(QString()), &notes).size(), size_t(3));
+    EXPECT_EQ(notes, QStringList());
+    project.write(QStringLiteral("settings.gradle"), "[':app'].each { include it }\n");
+    EXPECT_EQ(sourceSetsBelow(project.path(QString()), &notes).size(), size_t(3));
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_TRUE(notes[0].startsWith(QStringLiteral("settings.gradle: 'include it' names its modules in a form that is not read, so every "
+                                                   "module below the project is searched")))
+        << notes[0].toStdString();
+}
+
+// Test source sets build no app; a flavour whose name starts with "test" does.
+TEST(Project, TestSourceSetsAreKnownByName)
+{
+    const AndroidProject project;
+    for (const char *sourceSet : {"testnet", "testing", "test", "testDebug", "androidTestFreeDebug", "testFixtures", "testFixturesRelease"})
+        project.write(QStringLiteral("app/src/%1/res/values/dimens.xml").arg(QLatin1String(sourceSet)), resources("<dimen name='logo'>20dp</dimen>"));
+    QStringList found;
+    for (const SourceSetRes &sourceSet : sourceSetsBelow(project.path(QString())))
+        found << sourceSet.sourceSet;
+    found.sort();
+    EXPECT_EQ(found, QStringList({QStringLiteral("main"), QStringLiteral("main"), QStringLiteral("nightly"), QStringLiteral("testing"),
+                                  QStringLiteral("testnet")}));
+}
+
+// The project is looked for no higher than the repository or the home
+// folder: a stray settings.gradle above them belongs to no project here.
+TEST(Project, TheProjectRootStaysInTheRepository)
+{
+    TestFolder outside;
+    outside.write(QStringLiteral("settings.gradle"), "include ':other'\n");
+    QDir().mkpath(outside.path(QStringLiteral("repository/.git")));
+    QDir().mkpath(outside.path(QStringLiteral("repository/app/src/main/res/values")));
+    EXPECT_EQ(projectRootOf(outside.path(QStringLiteral("repository/app"))), outside.path(QStringLiteral("repository/app")));
+    outside.write(QStringLiteral("repository/settings.gradle"), "include ':app'\n");
+    EXPECT_EQ(projectRootOf(outside.path(QStringLiteral("repository/app/src"))), outside.path(QStringLiteral("repository")));
 }
 
 // The settings file is looked for from the project's folder up to its root:

@@ -1,5 +1,6 @@
 #include "base/Failure.h"
 #ifndef _WIN32
+#include "tests/CliProcess.h"
 #include "tests/FileLimits.h"
 #endif
 #include "tests/TestFiles.h"
@@ -479,34 +480,6 @@ TEST(XmlLayer, WindowsDevicesAndFilesHeldOpen)
     EXPECT_EQ(folder.entries(), QStringList({QStringLiteral("held.xml"), QStringLiteral("in.xml")}));
 }
 
-// A save killed at the wrong moment leaves its temporary file; the next save
-// of that target removes such files, in any case of the target's name, but
-// no other file, nor one held open (as a running save holds its own).
-TEST(XmlLayer, TheNextSaveRemovesLeftoverTemporaryFiles)
-{
-    TestFolder folder;
-    const xml::Document output = documentOfEntries(folder, 2);
-    const QString target = folder.write(QStringLiteral("Dimens.xml"), "old");
-    for (const char *leftover : {"Dimens.xml.0123abcd.tmp", "dimens.XML.89EF4567.TMP"})
-        folder.write(QString::fromLatin1(leftover), "left");
-    QStringList kept = {QStringLiteral("Dimens.xml.tmp"),           QStringLiteral("Dimens.xml.0123abcg.tmp"),
-                        QStringLiteral("Dimens.xml.0123-bcd.tmp"),  QStringLiteral("Dimens.xml.0123abcde.tmp"),
-                        QStringLiteral("Dimens.xml.0123abcd.temp"), QStringLiteral("Other.xml.0123abcd.tmp"),
-                        QStringLiteral("Dimens.xml.fedcba98.tmp")};
-    for (const QString &name : kept)
-        folder.write(name, "someone else's");
-    QFile running(folder.path(kept.last()));
-    ASSERT_TRUE(running.open(QIODevice::WriteOnly | QIODevice::Append));
-
-    output.saveToFile(target);
-    running.close();
-    EXPECT_TRUE(readFile(target).contains("<dimen name=\"d\">1dp</dimen>"));
-    kept << QStringLiteral("Dimens.xml") << QStringLiteral("in.xml");
-    QStringList entries = folder.entries();
-    entries.sort();
-    kept.sort();
-    EXPECT_EQ(entries, kept);
-}
 #else
 // A FIFO or a device is written as it is, never replaced by a regular file;
 // a symbolic link stays and its target is replaced.
@@ -581,5 +554,127 @@ TEST(XmlLayer, SavedTogetherEveryFileIsWrittenBeforeAnyReplacesItsTarget)
     EXPECT_EQ(readFile(folder.path(QStringLiteral("f1.xml"))), "1");
     EXPECT_EQ(folder.entries(), before);
 }
+
+// A save killed after its temporary file got a name leaves it beside the
+// target, named so that Android's compilers pass over it; the next save of
+// that target removes such files, in any case of the target's name on
+// Windows, but never a file of the user's, nor on Windows one held open (as
+// a running save holds its own).
+TEST(XmlLayer, TheNextSaveRemovesLeftoverTemporaryFiles)
+{
+    TestFolder folder;
+    const xml::Document output = documentOfEntries(folder, 2);
+    QDir().mkpath(folder.path(QStringLiteral("values")));
+    const QString target = folder.write(QStringLiteral("values/dimens.xml"), "<resources/>");
+    QStringList leftovers = {QStringLiteral(".dimens.xml.0123abcd.dimenscale.tmp")};
+#ifdef _WIN32
+    leftovers << QStringLiteral(".Dimens.XML.89EF4567.DIMENSCALE.TMP");
+#endif
+    for (const QString &name : leftovers)
+        folder.write(QStringLiteral("values/") + name, "left");
+    QStringList kept = {QStringLiteral("dimens.xml.1234abcd.tmp"),           QStringLiteral(".dimens.xml.0123abcg.dimenscale.tmp"),
+                        QStringLiteral(".dimens.xml.0123abcde.dimenscale.tmp"), QStringLiteral("dimens.xml.0123abcd.dimenscale.tmp"),
+                        QStringLiteral(".other.xml.0123abcd.dimenscale.tmp"),  QStringLiteral(".dimens.xml.0123abcd.tmp")};
+#ifdef _WIN32
+    kept << QStringLiteral(".dimens.xml.fedcba98.dimenscale.tmp");
+#endif
+#ifndef _WIN32
+    // What a kill leaves is no resource to aapt2, which refuses any other file
+    // of a values folder that is not XML.
+    folder.write(QStringLiteral("values/") + leftovers.first(), "<resources><dimen name='d'>1dp</dimen></resources>");
+    const CliRun compiled = runProgram({"/usr/bin/aapt2", "compile", "-o", QFile::encodeName(folder.path(QStringLiteral("flat.zip"))), "--dir",
+                                        QFile::encodeName(folder.path(QString()))});
+    EXPECT_EQ(compiled.exitCode, 0) << compiled.standardError.toStdString();
+#endif
+    for (const QString &name : kept)
+        folder.write(QStringLiteral("values/") + name, "someone else's");
+#ifdef _WIN32
+    QFile running(folder.path(QStringLiteral("values/") + kept.last()));
+    ASSERT_TRUE(running.open(QIODevice::WriteOnly | QIODevice::Append));
+#endif
+
+    output.saveToFile(target);
+#ifdef _WIN32
+    running.close();
+#endif
+    EXPECT_TRUE(readFile(target).contains("<dimen name=\"d\">1dp</dimen>"));
+    kept << QStringLiteral("dimens.xml");
+    QStringList entries = QDir(folder.path(QStringLiteral("values"))).entryList(QDir::Files | QDir::Hidden);
+    entries.sort();
+    kept.sort();
+    EXPECT_EQ(entries, kept);
+}
+
+// A file marked read-only is never replaced, on any system and by root
+// too: the save stops before anything is written, the other files of a run
+// included.
+TEST(XmlLayer, AReadOnlyTargetIsRefusedBeforeAnythingIsWritten)
+{
+    TestFolder folder;
+    const QString first = folder.write(QStringLiteral("first.xml"), "first");
+    const QString readOnly = folder.write(QStringLiteral("locked.xml"), "locked");
+    ASSERT_TRUE(QFile(readOnly).setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    const QString refused = QStringLiteral("Cannot save to \"%1\": it is read-only; it was left as it was").arg(readOnly);
+    try {
+        xml::saveFile(readOnly, [](QIODevice &device) { device.write("new"); });
+        ADD_FAILURE() << "replaced a read-only file";
+    } catch (const Failure &failure) {
+        EXPECT_EQ(failure.message(), refused);
+    }
+    std::vector<size_t> replaced;
+    try {
+        xml::saveFiles({{first, [](QIODevice &device) { device.write("new"); }}, {readOnly, [](QIODevice &device) { device.write("new"); }}},
+                       [&](size_t i) { replaced.push_back(i); });
+        ADD_FAILURE() << "replaced a read-only file";
+    } catch (const Failure &failure) {
+        EXPECT_EQ(failure.message(), refused);
+    }
+    EXPECT_EQ(replaced, std::vector<size_t>());
+    EXPECT_EQ(readFile(first), "first");
+    EXPECT_EQ(readFile(readOnly), "locked");
+    EXPECT_EQ(folder.entries(), QStringList({QStringLiteral("first.xml"), QStringLiteral("locked.xml")}));
+    QFile(readOnly).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+#ifndef _WIN32
+// However many files a run saves, and however few files the process may
+// hold open, a failure of the last leaves every target as it was and no
+// temporary file behind.
+TEST(XmlLayer, AFailureOfTheLastOfManyFilesReplacesNone)
+{
+    TestFolder folder;
+    std::vector<xml::FileToSave> files;
+    constexpr int count = 300;
+    for (int i = 0; i < count; ++i) {
+        const QString path = folder.write(QStringLiteral("f%1.xml").arg(i), "old");
+        files.push_back({path, [i](QIODevice &device) { device.write(i + 1 == count ? QByteArray(4096, 'x') : QByteArray::number(i)); }});
+    }
+    const QStringList before = folder.entries();
+    rlimit openFiles{};
+    getrlimit(RLIMIT_NOFILE, &openFiles);
+    const rlimit few{64, openFiles.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &few), 0);
+    std::vector<size_t> replaced;
+    try {
+        const FileSizeLimit limit(1024);
+        xml::saveFiles(files, [&](size_t i) { replaced.push_back(i); });
+        ADD_FAILURE() << "saved";
+    } catch (const Failure &failure) {
+        EXPECT_EQ(failure.message(), QStringLiteral("Cannot save to \"%1\": File too large").arg(files.back().fileName));
+    }
+    EXPECT_EQ(replaced, std::vector<size_t>());
+    EXPECT_EQ(readFile(files.front().fileName), "old");
+    EXPECT_EQ(folder.entries(), before);
+
+    // Without the limit of sizes, all of them, a few at a time open.
+    files.back().write = [](QIODevice &device) { device.write("last"); };
+    xml::saveFiles(files, [&](size_t i) { replaced.push_back(i); });
+    setrlimit(RLIMIT_NOFILE, &openFiles);
+    EXPECT_EQ(replaced.size(), size_t(count));
+    EXPECT_EQ(readFile(files.back().fileName), "last");
+    EXPECT_EQ(readFile(files.front().fileName), "0");
+    EXPECT_EQ(folder.entries(), before);
+}
+#endif
 
 } // namespace

@@ -23,6 +23,7 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -439,6 +440,20 @@ void replaceWhole(const QString &fileName, const Writer &write)
     file.replaceTarget();
 }
 
+// How many files a save holds open together: well below the process's
+// limit of open files, whatever it is.
+size_t filesOpenTogether()
+{
+#ifdef Q_OS_WIN
+    return 256;
+#else
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return 256;
+    return size_t(std::clamp<rlim_t>(limit.rlim_cur / 4, 1, 256));
+#endif
+}
+
 } // namespace
 
 bool isWrittenInPlace(const QString &fileName)
@@ -483,8 +498,7 @@ void saveFiles(const std::vector<FileToSave> &files, const std::function<void(si
     }
     // Every file is written, synced and parked under its temporary name
     // before the first replaces its target, however many there are: only a
-    // round of them is open at a time, well below the process's limit of
-    // open files.
+    // round of them is open at a time.
     struct Parked {
         QString temporary;
         // The file it replaces, absolute, with its links followed.
@@ -500,7 +514,7 @@ void saveFiles(const std::vector<FileToSave> &files, const std::function<void(si
     };
     size_t next = 0; // the first file that has not replaced its target
     try {
-        constexpr size_t round = 256;
+        const size_t round = filesOpenTogether();
         for (size_t first = 0; first < files.size(); first += round) {
             const size_t end = std::min(files.size(), first + round);
             std::vector<std::pair<size_t, std::unique_ptr<PendingFile>>> pending;

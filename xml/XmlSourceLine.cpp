@@ -1,6 +1,7 @@
 #include "xml/XmlSourceLine.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <libxml/encoding.h>
 #include <libxml/tree.h>
@@ -79,9 +80,12 @@ QString decoded(const QByteArray &bytes, const char *encoding)
 
 std::optional<SourceLine> sourceLineAt(const QString &fileName, qint64 offset, const char *encoding)
 {
+    // A pipe or a FIFO was read once, by the parser: nothing of it can be
+    // read again (Qt would warn of a seek it cannot make, and opening a FIFO
+    // again would wait for a writer that never comes).
+    if (!QFileInfo(fileName).isFile())
+        return std::nullopt;
     QFile file(fileName);
-    // A pipe was read once, by the parser: nothing of it can be read again
-    // (and Qt would warn of a seek it cannot make).
     if (!file.open(QIODevice::ReadOnly) || file.isSequential())
         return std::nullopt;
     const CodeUnits units(encoding);
