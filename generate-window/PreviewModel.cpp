@@ -18,6 +18,8 @@ QColor backgroundOf(ValueOrigin origin)
         return QColor(0xe9, 0xdd, 0xff);
     case ValueOrigin::leftAlone:
         return QColor(0xe6, 0xe6, 0xe6);
+    case ValueOrigin::adapted:
+        return QColor(0xdc, 0xf5, 0xdc);
     case ValueOrigin::excluded:
         return QColor(0xff, 0xe2, 0xbf);
     }
@@ -35,6 +37,8 @@ QString describe(ValueOrigin origin)
         return PreviewModel::tr("from a qualified override, scaled");
     case ValueOrigin::leftAlone:
         return PreviewModel::tr("left alone (px, a reference, ...)");
+    case ValueOrigin::adapted:
+        return PreviewModel::tr("as written for a window size (w, h, large), not scaled");
     case ValueOrigin::excluded:
         return PreviewModel::tr("excluded");
     }
@@ -102,7 +106,7 @@ QVariant PreviewModel::headerData(int section, Qt::Orientation orientation, int 
 QString PreviewModel::legend()
 {
     QStringList parts;
-    for (const ValueOrigin origin : {ValueOrigin::scaled, ValueOrigin::fromTier, ValueOrigin::fromOverride, ValueOrigin::leftAlone, ValueOrigin::excluded})
+    for (const ValueOrigin origin : {ValueOrigin::scaled, ValueOrigin::fromTier, ValueOrigin::fromOverride, ValueOrigin::adapted, ValueOrigin::leftAlone, ValueOrigin::excluded})
         parts << QStringLiteral("<span style=\"background-color:%1;color:black\">&nbsp;%2&nbsp;</span>")
                      .arg(backgroundOf(origin).name(), describe(origin).toHtmlEscaped());
     parts << QStringLiteral("<b style=\"color:%1\">%2</b>").arg(changedText.name(), tr("bold: changes the file there now").toHtmlEscaped());

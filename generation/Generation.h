@@ -77,6 +77,9 @@ enum class ValueOrigin {
     fromOverride,
     // A value that stays as it is: px, a reference, a fraction.
     leftAlone,
+    // A value written for an available width or height, or a screen size
+    // (values-w820dp, values-large): the designer's own, never scaled.
+    adapted,
     // Excluded by the settings or marked keep: the app's own value, never scaled.
     excluded,
 };

@@ -259,12 +259,26 @@ std::vector<const Definition *> ResPlanner::winnersAt(int width) const
     return winners;
 }
 
+namespace {
+
+bool writtenForAWindowSize(const Definition &definition)
+{
+    const Qualifiers &folder = definition.folder->qualifiers;
+    return folder.has(QualifierKind::availableWidth) || folder.has(QualifierKind::availableHeight) || folder.has(QualifierKind::screenSize);
+}
+
+bool keepsItsValue(const Definition &definition) { return !definition.entry->scalable || writtenForAWindowSize(definition); }
+
+} // namespace
+
 ValueOrigin ResPlanner::originOf(const Definition &definition, bool isExcluded) const
 {
     if (isExcluded)
         return ValueOrigin::excluded;
     if (!definition.entry->scalable)
         return ValueOrigin::leftAlone;
+    if (writtenForAWindowSize(definition))
+        return ValueOrigin::adapted;
     if (definition.smallestWidth != 0)
         return ValueOrigin::fromTier;
     return sets_[size_t(definition.set)] == Qualifiers() ? ValueOrigin::scaled : ValueOrigin::fromOverride;
@@ -277,9 +291,9 @@ void ResPlanner::addLevel(int width, const std::vector<const Definition *> &winn
     std::copy_if(winners.cbegin(), winners.cend(), std::back_inserter(choices),
                  [&](const Definition *winner) { return winner->smallestWidth != width; });
     QSet<QString> scaledHere;
-    if (std::any_of(choices.cbegin(), choices.cend(), [](const Definition *choice) { return !choice->entry->scalable; })) {
+    if (std::any_of(choices.cbegin(), choices.cend(), [](const Definition *choice) { return keepsItsValue(*choice); })) {
         for (const Definition *choice : choices) {
-            if (choice->entry->scalable)
+            if (!keepsItsValue(*choice))
                 scaledHere.insert(choice->entry->name);
         }
     }
@@ -288,7 +302,7 @@ void ResPlanner::addLevel(int width, const std::vector<const Definition *> &winn
     for (const Definition *definition : choices) {
         const DimensionEntry &entry = *definition->entry;
         // A value that stays needs no copy, unless a scaled one of its name would hide it.
-        if (!entry.scalable && !scaledHere.contains(entry.name))
+        if (keepsItsValue(*definition) && !scaledHere.contains(entry.name))
             continue;
         Target *&target = targetOfFile[{definition->set, definition->file}];
         if (target == nullptr)
@@ -334,7 +348,10 @@ std::optional<HeldEntry> ResPlanner::heldAt(const QString &name, const Qualifier
 QString ResPlanner::valueAt(const Definition &definition, int width) const
 {
     const DimensionEntry &entry = *definition.entry;
-    if (!entry.scalable)
+    // A value written for an available width or height, or a screen size
+    // (values-w820dp, values-h720dp, values-large), is the designer's own
+    // for those windows: adapted already, it is never scaled again.
+    if (keepsItsValue(definition))
         return entry.value;
     const int writtenFor = definition.smallestWidth != 0 ? definition.smallestWidth : settings_.scaling.baseWidth;
     const QString scaled = scaledDecimal(entry.scalable->number, width, writtenFor, settings_.scaling.decimals);

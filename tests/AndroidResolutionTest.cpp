@@ -66,6 +66,10 @@ const QList<int> widths{320, 360, 411, 600, 720, 1024};
 // hand-written folder it came from.
 QString expectedAfter(const QString &folder, const QString &value, int sw)
 {
+    // Written for a window's width or height, or a screen size: the designer's own value.
+    const Qualifiers qualifiers = Qualifiers::ofFolder(folder);
+    if (qualifiers.has(QualifierKind::availableWidth) || qualifiers.has(QualifierKind::availableHeight) || qualifiers.has(QualifierKind::screenSize))
+        return value;
     static const QRegularExpression scalable(QStringLiteral("^(-?[0-9]*\\.?[0-9]+)(dp|dip|sp)$"));
     const QRegularExpressionMatch match = scalable.match(value);
     QList<int> levels = widths;
@@ -111,6 +115,64 @@ QString aaptErrors(const QString &res)
 }
 #endif
 
+// Generates res at the widths of the list and checks what Android makes of
+// it: hand-written files unchanged, both compilers content, and every device
+// of a grid (portrait and landscape, screen sizes, locales, night, versions)
+// given the value expectedAfter() says.
+void checkEveryDevice(const QString &res, const std::map<QString, QByteArray> &handWritten)
+{
+    const Definitions before = definitionsIn(res);
+    GenerationSettings settings;
+    settings.widths = widths;
+    try {
+        writeGeneration(planGeneration({res}, settings), [](const GeneratedFile &, bool) {});
+    } catch (const Failure &failure) {
+        FAIL() << failure.message().toStdString();
+    }
+    for (const auto &[name, bytes] : handWritten)
+        EXPECT_EQ(readFile(name), bytes) << name.toStdString();
+#ifndef _WIN32
+    // aapt is a Linux program; the Windows build writes the same bytes (scripts/test-windows compares them).
+    EXPECT_EQ(aaptErrors(res), QString());
+#endif
+
+    const Definitions after = definitionsIn(res);
+    std::set<QString> names;
+    for (const auto &folder : before)
+        for (const auto &entry : folder.second)
+            names.insert(entry.first);
+    ASSERT_GE(names.size(), 3u);
+    for (const int sw : {300, 320, 359, 360, 400, 411, 500, 600, 650, 700, 720, 800, 1024, 1300}) {
+        for (const bool land : {false, true}) {
+            for (const char *extra : {"", "-night"}) {
+                for (const char *locale : {"", "-de", "-fr", "-en-rUS", "-ar-ldrtl"}) {
+                    for (const int api : {19, 21, 26, 33}) {
+                        const int longSide = sw * 16 / 9;
+                        // Android's screen size classes, by the screen's sides in dp.
+                        const char *size = sw >= 720 && longSide >= 960 ? "xlarge" : sw >= 480 && longSide >= 640 ? "large" : sw >= 320 ? "normal" : "small";
+                        const QString device = QStringLiteral("values%1-sw%2dp-w%3dp-h%4dp-%5-%6%7-v%8")
+                                                   .arg(QString::fromLatin1(locale))
+                                                   .arg(sw)
+                                                   .arg(land ? longSide : sw)
+                                                   .arg(land ? sw : longSide)
+                                                   .arg(QString::fromLatin1(size))
+                                                   .arg(land ? QStringLiteral("land") : QStringLiteral("port"), QString::fromLatin1(extra))
+                                                   .arg(api);
+                        const Qualifiers qualifiers = Qualifiers::ofFolder(device);
+                        for (const QString &name : names) {
+                            const auto [folder, value] = resolved(before, name, qualifiers);
+                            const QString expected = folder.isEmpty() ? QString() : expectedAfter(folder, value, sw);
+                            EXPECT_EQ(resolved(after, name, qualifiers).second, expected)
+                                << device.toStdString() << " " << name.toStdString() << " (before: " << folder.toStdString() << " "
+                                << value.toStdString() << ")";
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 struct TreeCase {
     const char *name;
     std::vector<std::pair<const char *, const char *>> files; // under res/, and the entries of each
@@ -133,56 +195,10 @@ TEST_P(AndroidResolution, GivesEveryDeviceItsValueScaled)
         const QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-%1\"?>\n<resources>\n%2\n</resources>\n")
                                  .arg(utf16 ? 16 : 8)
                                  .arg(QString::fromUtf8(entries));
-        handWritten[name] = utf16 ? QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2) : text.toUtf8();
-        project.write(name, handWritten[name]);
+        const QByteArray bytes = utf16 ? QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2) : text.toUtf8();
+        handWritten[project.write(name, bytes)] = bytes;
     }
-    const Definitions before = definitionsIn(res);
-    GenerationSettings settings;
-    settings.widths = widths;
-    try {
-        writeGeneration(planGeneration({res}, settings), [](const GeneratedFile &, bool) {});
-    } catch (const Failure &failure) {
-        FAIL() << failure.message().toStdString();
-    }
-    for (const auto &[name, bytes] : handWritten)
-        EXPECT_EQ(readFile(project.path(name)), bytes) << name.toStdString();
-#ifndef _WIN32
-    // aapt is a Linux program; the Windows build writes the same bytes (scripts/test-windows compares them).
-    EXPECT_EQ(aaptErrors(res), QString());
-#endif
-
-    const Definitions after = definitionsIn(res);
-    std::set<QString> names;
-    for (const auto &folder : before)
-        for (const auto &entry : folder.second)
-            names.insert(entry.first);
-    ASSERT_GE(names.size(), 3u);
-    for (const int sw : {300, 320, 359, 360, 400, 411, 500, 600, 650, 700, 720, 800, 1024, 1300}) {
-        for (const bool land : {false, true}) {
-            for (const char *extra : {"", "-night"}) {
-                for (const char *locale : {"", "-de", "-fr", "-en-rUS", "-ar-ldrtl"}) {
-                    for (const int api : {19, 21, 26, 33}) {
-                        const int longSide = sw * 16 / 9;
-                        const QString device = QStringLiteral("values%1-sw%2dp-w%3dp-h%4dp-%5%6-v%7")
-                                                   .arg(QString::fromLatin1(locale))
-                                                   .arg(sw)
-                                                   .arg(land ? longSide : sw)
-                                                   .arg(land ? sw : longSide)
-                                                   .arg(land ? QStringLiteral("land") : QStringLiteral("port"), QString::fromLatin1(extra))
-                                                   .arg(api);
-                        const Qualifiers qualifiers = Qualifiers::ofFolder(device);
-                        for (const QString &name : names) {
-                            const auto [folder, value] = resolved(before, name, qualifiers);
-                            const QString expected = folder.isEmpty() ? QString() : expectedAfter(folder, value, sw);
-                            EXPECT_EQ(resolved(after, name, qualifiers).second, expected)
-                                << device.toStdString() << " " << name.toStdString() << " (before: " << folder.toStdString() << " "
-                                << value.toStdString() << ")";
-                        }
-                    }
-                }
-            }
-        }
-    }
+    checkEveryDevice(res, handWritten);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -222,11 +238,45 @@ INSTANTIATE_TEST_SUITE_P(
                   {"values-v11/dimens.xml", "<dimen name='c'>9dp</dimen>"},
                   {"values-sw600dp-v13/dimens.xml", "<dimen name='a'>30dp</dimen>"},
                   {"values-land-v13/dimens.xml", "<dimen name='d'>5dp</dimen>"}}},
+        // Values written for a window's width or height or a screen size
+        // are the designer's own: never scaled again, never hidden.
+        TreeCase{"written for window sizes",
+                 {{"values/dimens.xml", "<dimen name='column'>-1px</dimen><dimen name='margin'>16dp</dimen><dimen name='spacing'>0dp</dimen>"
+                                        "<dimen name='scroll'>-1px</dimen><dimen name='gap'>8dp</dimen>"},
+                  {"values-w640dp/dimens.xml", "<dimen name='column'>640dp</dimen>"},
+                  {"values-w820dp/dimens.xml", "<dimen name='margin'>64dp</dimen>"},
+                  {"values-w1000dp/dimens.xml", "<dimen name='spacing'>56dp</dimen>"},
+                  {"values-h720dp/dimens.xml", "<dimen name='gap'>12dp</dimen>"},
+                  {"values-large/dimens.xml", "<dimen name='scroll'>400dp</dimen>"},
+                  {"values-large-land/dimens.xml", "<dimen name='scroll'>180dp</dimen>"},
+                  {"values-sw600dp/dimens.xml", "<dimen name='gap'>10dp</dimen>"},
+                  {"values-sw600dp-w900dp/dimens.xml", "<dimen name='margin'>80dp</dimen>"}}},
         TreeCase{"case forms, encodings and file names",
                  {{"values/x--y.xml", "<dimen name='a'>16dp</dimen><dimen name='b'>10dp</dimen><dimen name='c'>3dp</dimen>"},
                   {"values-EN/dimens.xml", "<dimen name='a'>20dp</dimen>"},
                   {"values-MCC310/dimens.xml", "<dimen name='b'>11dp</dimen>"},
                   {"utf16:values-land/dimens.xml", "<dimen name='a'>24dp</dimen><dimen name='c'>4dp</dimen>"}}}));
+
+// Real apps whose designers wrote values for wide windows and large screens
+// (tests/data/adapted): every device keeps what they wrote for it.
+TEST(AndroidResolution, RealAppsKeepWhatTheirDesignersAdapted)
+{
+    for (const char *app : {"tusky", "antennapod"}) {
+        SCOPED_TRACE(app);
+        TestFolder project;
+        const QString res = project.path(QStringLiteral("res"));
+        std::map<QString, QByteArray> handWritten;
+        const QString source = testData("adapted/") + QString::fromLatin1(app) + QStringLiteral("/res");
+        for (QDirIterator file(source, {QStringLiteral("*.xml")}, QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
+            const QString path = res + file.next().mid(source.size());
+            QDir().mkpath(QFileInfo(path).path());
+            handWritten[path] = readFile(file.filePath());
+            ASSERT_TRUE(QFile::copy(file.filePath(), path));
+        }
+        ASSERT_GE(handWritten.size(), 2u);
+        checkEveryDevice(res, handWritten);
+    }
+}
 
 // Three of the real files do not compile on their own (they are parts of the
 // Android sources and of a library that define what they refer to elsewhere):

@@ -356,6 +356,11 @@ Save anyway?</source>
         <translation>保持不变（px、引用等）</translation>
     </message>
     <message>
+        <location filename="../PreviewModel.cpp" line="41"/>
+        <source>as written for a window size (w, h, large), not scaled</source>
+        <translation>按窗口尺寸（w、h、large）所写，不缩放</translation>
+    </message>
+    <message>
         <location filename="../PreviewModel.cpp" line="39"/>
         <source>excluded</source>
         <translation>已排除</translation>
