@@ -69,7 +69,7 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine, const QS
     // with the same names: a name made for its layouts could change main's
     // values in its builds. It is left, and said so.
     const QHash<QString, QString> overlays = overlaysOf(arguments.res);
-    for (const QString &overlay : overlaysNotAmong(arguments.res, overlays)) {
+    for (const QString &overlay : parser.isSet(quiet) ? QStringList() : overlaysNotAmong(arguments.res, overlays)) {
         const QDir here(workingFolder);
         terminal.printError(QStringLiteral("note: %1 is not read: builds overlay it on %2, and its layouts and styles keep their literal sizes")
                                 .arg(QDir::toNativeSeparators(here.relativeFilePath(overlay)),
@@ -90,7 +90,7 @@ int runExtraction(const QStringList &commandLine, const QString &workingFolder, 
         if (!arguments)
             return success;
         const ExtractionPlan plan = planExtraction(arguments->res, workingFolder, arguments->rules);
-        for (const QString &note : plan.notes)
+        for (const QString &note : arguments->quiet ? QStringList() : plan.notes)
             terminal.printError(QStringLiteral("note: %1").arg(note));
         if (!arguments->quiet && !arguments->write) {
             for (const ExtractedFile &file : plan.files) {

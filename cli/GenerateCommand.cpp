@@ -106,7 +106,11 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine, const QS
                                        QStringLiteral("Write under this res folder instead of the one read."),
                                        QStringLiteral("DIR"));
     const QCommandLineOption overwrite(QStringLiteral("overwrite"),
-                                       QStringLiteral("Replace hand-written smallest-width files instead of scaling from them."));
+                                       QStringLiteral("Replace hand-written smallest-width files instead of scaling from them (and "
+                                                      "generated files edited by hand, as --replace-edited)."));
+    const QCommandLineOption replaceEdited(QStringLiteral("replace-edited"),
+                                           QStringLiteral("Replace, or remove when no longer made, generated files edited by hand "
+                                                          "since (their edits are lost); hand-written files stay tiers."));
     const QCommandLineOption check(QStringLiteral("check"),
                                    QStringLiteral("Write nothing; exit 1 if a file is missing, different or stale."));
     const QCommandLineOption quiet(QStringLiteral("quiet"), QStringLiteral("Print errors only."));
@@ -116,7 +120,7 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine, const QS
     const QCommandLineOption exclude(QStringLiteral("exclude"),
                                      QStringLiteral("Dimensions never scaled: names and globs, comma-separated (divider_*,fab_size)."),
                                      QStringLiteral("LIST"));
-    parser.addOptions({config, baseWidth, widths, decimals, keepSp, outputRes, exclude, overwrite, check, quiet});
+    parser.addOptions({config, baseWidth, widths, decimals, keepSp, outputRes, exclude, overwrite, replaceEdited, check, quiet});
     parser.addPositionalArgument(QStringLiteral("RES"),
                                  QStringLiteral("res folders, folders holding them (an app, a module), or res/values[-qualifiers]/NAME.xml files "
                                                 "(default: res in the settings, or the project around this folder)."),
@@ -170,6 +174,7 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine, const QS
     arguments.settings.exclude = parser.isSet(exclude) ? parser.value(exclude).split(u',', Qt::SkipEmptyParts) : project.exclude;
     checkExclusions(arguments.settings.exclude);
     arguments.settings.overwrite = parser.isSet(overwrite);
+    arguments.settings.replaceEdited = parser.isSet(replaceEdited);
     arguments.check = parser.isSet(check);
     arguments.quiet = parser.isSet(quiet);
     arguments.command = commandLine.mid(1);
@@ -179,10 +184,10 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine, const QS
 
 void reportNotes(const GenerationPlan &plan, bool quiet, Terminal &terminal)
 {
-    for (const QString &exclusion : plan.unmatchedExclusions)
-        terminal.printError(QStringLiteral("note: exclude '%1' matches no dimension").arg(exclusion));
     if (quiet)
         return;
+    for (const QString &exclusion : plan.unmatchedExclusions)
+        terminal.printError(QStringLiteral("note: exclude '%1' matches no dimension").arg(exclusion));
     for (const QString &tier : plan.tiers)
         terminal.printError(QStringLiteral("note: %1 is hand-written: read as a tier, never changed").arg(QDir::toNativeSeparators(tier)));
     for (const QString &kept : plan.keptBeside)
@@ -222,10 +227,12 @@ QString staleCount(qsizetype stale)
     return stale == 0 ? QString() : QStringLiteral(", %1 stale").arg(stale);
 }
 
-// What a person must allow, in the words of this command.
+// What a person must allow, in the words of this command: replacing edited
+// generated files is one decision, replacing hand-written files another.
 Failure withOverwriteHint(const ReplacementRefused &refused)
 {
-    return Failure(refused.message() + QStringLiteral(" (--overwrite replaces them)"));
+    const bool edits = dynamic_cast<const EditsRefused *>(&refused) != nullptr;
+    return Failure(refused.message() + (edits ? QStringLiteral(" (--replace-edited replaces them)") : QStringLiteral(" (--overwrite replaces them)")));
 }
 
 int check(const GenerationPlan &plan, const Arguments &arguments, Terminal &terminal)
@@ -256,6 +263,11 @@ int check(const GenerationPlan &plan, const Arguments &arguments, Terminal &term
         return success;
     }
     QStringList command{QStringLiteral("dimenscale-cli"), QStringLiteral("generate")};
+    // A command that succeeds as things are: edited files are replaced only when the command says so.
+    const bool anyEdited = std::any_of(plan.files.cbegin(), plan.files.cend(), [](const GeneratedFile &file) { return file.editedByHand; }) ||
+                           std::any_of(plan.stale.cbegin(), plan.stale.cend(), [](const StaleFile &file) { return file.editedByHand; });
+    if (anyEdited && !plan.replaceEdited)
+        command << QStringLiteral("--replace-edited");
     for (const QString &argument : arguments.command)
         command << shellQuoted(argument);
     const bool generatingHelps = outOfDate != 0 || std::any_of(plan.stale.cbegin(), plan.stale.cend(), [](const StaleFile &file) {

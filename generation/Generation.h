@@ -65,6 +65,8 @@ struct GenerationPlan {
     // dimension gone.
     QStringList unmatchedExclusions;
     bool overwrite = false;
+    // Generated files edited by hand may be replaced or removed.
+    bool replaceEdited = false;
 };
 
 // Where the value that a device gets at a width comes from.
@@ -123,6 +125,13 @@ struct GenerationPreview {
 class ReplacementRefused : public Failure {
 public:
     using Failure::Failure;
+};
+
+// A run that would replace or remove generated files edited by hand, which
+// only the replaceEdited setting allows (or overwrite, which allows more).
+class EditsRefused : public ReplacementRefused {
+public:
+    using ReplacementRefused::ReplacementRefused;
 };
 
 // Throws UsageError unless base is res/values[-qualifiers]/NAME.xml, the

@@ -38,8 +38,11 @@ struct GenerationSettings {
     QList<int> widths = defaultSmallestWidths();
     // The res folder to write under; empty: the res folder read.
     QString outputRes;
-    // Replace hand-written smallest-width files instead of taking them as tiers.
+    // Replace hand-written smallest-width files instead of taking them as
+    // tiers; and generated files edited by hand, as replaceEdited.
     bool overwrite = false;
+    // Replace, or remove when stale, generated files edited by hand since.
+    bool replaceEdited = false;
     // Names and globs (divider_*) of dimensions that are never scaled.
     QStringList exclude;
     // Res folders that builds overlay on another one, by absolute path: a

@@ -197,11 +197,14 @@ TEST(Extraction, NamesTheSourceSetsItLeaves)
 {
     const ExtractApp app;
     app.write(QStringLiteral("app/src/debug/res/layout/debug.xml"), "<View " + android + " android:x=\"2dp\"/>");
-    const CliRun run = app.extract({QStringLiteral("--quiet")});
+    CliRun run = app.extract({});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.standardOutput, QStringLiteral("4 literal sizes in 3 files; 1 left as it is\n"));
+    EXPECT_TRUE(run.standardOutput.endsWith(QStringLiteral("\n4 literal sizes in 3 files; 1 left as it is\n")));
     EXPECT_EQ(linuxForm(run.standardError), QStringLiteral("dimenscale-cli: note: app/src/debug/res is not read: builds overlay it on "
                                                            "app/src/main/res, and its layouts and styles keep their literal sizes\n"));
+    // --quiet prints errors only, so that a hook is silent when all is well.
+    run = app.extract({QStringLiteral("--quiet")});
+    EXPECT_EQ(run.standardError, QString());
 }
 
 TEST(Extraction, TheSettingsNameMoreThatStays)
@@ -405,9 +408,9 @@ TEST(Extraction, SizesForScreensOfASizeStayAsWritten)
     };
     for (const auto &[file, content] : adapted)
         app.write(QString::fromLatin1(file), content);
-    const CliRun run = app.extract({QStringLiteral("--write"), QStringLiteral("--quiet")});
+    const CliRun run = app.extract({QStringLiteral("--write")});
     EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
-    EXPECT_EQ(run.standardOutput, QStringLiteral("4 literal sizes in 3 files replaced; 4 left as they are\n"));
+    EXPECT_TRUE(run.standardOutput.endsWith(QStringLiteral("\n4 literal sizes in 3 files replaced; 4 left as they are\n")));
     EXPECT_EQ(linuxForm(run.standardError).toStdString(),
               "dimenscale-cli: note: app/src/main/res/layout-sw640dp: 1 literal size left as written: its files are for screens of sw640dp, "
               "and a size there is the designer's own for them, not one to scale from the base width\n"

@@ -170,17 +170,18 @@ TEST(Generate, RemovesStaleFilesAndNeverLosesAnEdit)
                                                 "dimenscale-cli: stale, edited by hand since it was generated: res/values-sw720dp/dimens.xml: "
                                                 "it holds margin = 33dp, legacy = 18dp, text = 28sp, offset = -9dp\n"
                                                 "dimenscale-cli: 2 of 3 files out of date, 1 stale; bring them up to date with: "
-                                                "dimenscale-cli generate --widths 360,600,800 res/values/dimens.xml\n"));
+                                                "dimenscale-cli generate --replace-edited --widths 360,600,800 res/values/dimens.xml\n"));
     run = project.generate(widths("360,600,800"));
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(linuxForm(run.standardError), QStringLiteral("dimenscale-cli: edited by hand since it was generated, so not replaced or removed: "
                                                 "res/values-sw600dp/dimens.xml (margin: has 27dp, want 26.67dp), "
                                                 "res/values-sw720dp/dimens.xml (no longer made; it holds margin = 33dp, legacy = 18dp, "
-                                                "text = 28sp, offset = -9dp); nothing was written (--overwrite replaces them)\n"));
+                                                "text = 28sp, offset = -9dp); nothing was written (--replace-edited replaces them)\n"));
     EXPECT_EQ(project.read(at600), edited600);
     EXPECT_EQ(project.read(at720), edited720);
     EXPECT_FALSE(project.exists(QStringLiteral("res/values-sw800dp")));
-    run = project.generate(QStringList{QStringLiteral("--overwrite"), QStringLiteral("--quiet")} + widths("360,600,800"));
+    // The command --check named succeeds.
+    run = project.generate(QStringList{QStringLiteral("--replace-edited"), QStringLiteral("--quiet")} + widths("360,600,800"));
     EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
     EXPECT_EQ(project.read(at600).toStdString(), generated600);
     EXPECT_FALSE(project.exists(at720));
@@ -610,6 +611,10 @@ TEST(Generate, RunsWhatTheProjectSettingsSay)
     EXPECT_EQ(linuxForm(run.standardError), QStringLiteral("dimenscale-cli: note: settings from ../../dimenscale.toml\n"
                                                 "dimenscale-cli: note: exclude 'nothing_*' matches no dimension\n"));
     EXPECT_EQ(linuxForm(run.standardOutput), QStringLiteral("wrote ../values-sw600dp/dimens.xml\n1 file: 1 written, 0 unchanged\n"));
+    // --quiet prints errors only: a hook is silent when all is well.
+    const CliRun quiet = runCliInProcess({QStringLiteral("generate"), QStringLiteral("--check"), QStringLiteral("--quiet")}, project.path(QStringLiteral("res/values")));
+    EXPECT_EQ(quiet.exitCode, 0);
+    EXPECT_EQ(quiet.standardError + quiet.standardOutput, QString());
     const QByteArray generated = project.read(QStringLiteral("res/values-sw600dp/dimens.xml"));
     EXPECT_EQ(generated.mid(generated.indexOf("-->")).toStdString(),
               "-->\n<resources xmlns:tools=\"http://schemas.android.com/tools\">\n    <dimen name=\"margin\">26.67dp</dimen>\n"
