@@ -15,7 +15,8 @@
 #include <optional>
 
 const char *const generationUsage = "generate [--config FILE] [--base-width B] [--widths LIST] [--decimals N] [--keep-sp]\n"
-                                    "       [--output-res DIR] [--exclude LIST] [--overwrite] [--check] [--quiet] [RES...]";
+                                    "       [--max-scale X] [--output-res DIR] [--exclude LIST] [--overwrite] [--replace-edited]\n"
+                                    "       [--check] [--quiet] [RES...]";
 
 namespace {
 
@@ -102,6 +103,10 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine, const QS
                                       QStringLiteral("Decimal places of the results, 0 to %1 (default %2).").arg(mostDecimals).arg(defaultDecimals),
                                       QStringLiteral("N"), QString::number(defaultDecimals));
     const QCommandLineOption keepSp(QStringLiteral("keep-sp"), QStringLiteral("Leave sp values as they are."));
+    const QCommandLineOption maxScale(QStringLiteral("max-scale"),
+                                      QStringLiteral("Scale a value at most X times the value written (2: a 1280dp tablet gets twice the "
+                                                     "phone's sizes, not 3.56 times; default: no limit)."),
+                                      QStringLiteral("X"));
     const QCommandLineOption outputRes(QStringLiteral("output-res"),
                                        QStringLiteral("Write under this res folder instead of the one read."),
                                        QStringLiteral("DIR"));
@@ -120,7 +125,7 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine, const QS
     const QCommandLineOption exclude(QStringLiteral("exclude"),
                                      QStringLiteral("Dimensions never scaled: names and globs, comma-separated (divider_*,fab_size)."),
                                      QStringLiteral("LIST"));
-    parser.addOptions({config, baseWidth, widths, decimals, keepSp, outputRes, exclude, overwrite, replaceEdited, check, quiet});
+    parser.addOptions({config, baseWidth, widths, decimals, keepSp, maxScale, outputRes, exclude, overwrite, replaceEdited, check, quiet});
     parser.addPositionalArgument(QStringLiteral("RES"),
                                  QStringLiteral("res folders, folders holding them (an app, a module), or res/values[-qualifiers]/NAME.xml files "
                                                 "(default: res in the settings, or the project around this folder)."),
@@ -170,6 +175,15 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine, const QS
     scaling.decimals = parser.isSet(decimals) ? numberIn(parser.value(decimals), 0, mostDecimals, QStringLiteral("the number of decimals"))
                                               : project.decimals.value_or(defaultDecimals);
     scaling.keepSp = parser.isSet(keepSp) || project.keepSp.value_or(false);
+    if (parser.isSet(maxScale)) {
+        const std::optional<int> hundredths = maxScaleOf(parser.value(maxScale));
+        if (!hundredths)
+            throw UsageError(QStringLiteral("--max-scale takes a factor from 1 to 100 with at most two decimals (2, 1.5), or 0 for none, not '%1'")
+                                 .arg(parser.value(maxScale)));
+        scaling.maxScale = *hundredths;
+    } else {
+        scaling.maxScale = project.maxScale.value_or(0);
+    }
     arguments.settings.widths = parser.isSet(widths) ? widthsIn(parser.value(widths)) : project.widths.value_or(defaultSmallestWidths());
     arguments.settings.exclude = parser.isSet(exclude) ? parser.value(exclude).split(u',', Qt::SkipEmptyParts) : project.exclude;
     checkExclusions(arguments.settings.exclude);

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QDragEnterEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -24,6 +25,7 @@
 #include <QMimeData>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -102,6 +104,7 @@ GenerateWindow::GenerateWindow(QWidget *parent) : QWidget(parent), ui(std::make_
     for (QSpinBox *spin : {ui->spnBaseWidth, ui->spnDecimals})
         connect(spin, &QSpinBox::valueChanged, this, &GenerateWindow::previewLater);
     connect(ui->chkKeepSp, &QCheckBox::toggled, this, &GenerateWindow::previewLater);
+    connect(ui->spnMaxScale, &QDoubleSpinBox::valueChanged, this, &GenerateWindow::previewLater);
     connect(ui->edtExclude, &QLineEdit::textEdited, this, &GenerateWindow::previewLater);
     connect(ui->edtFolder, &QLineEdit::returnPressed, this,
             [this] { Application::instance()->handle([this] { openFolder(ui->edtFolder->text()); }); });
@@ -199,10 +202,11 @@ void GenerateWindow::openFolder(const QString &folder)
 void GenerateWindow::showSettings(const ProjectSettings &settings)
 {
     // Filled in without a preview for every change.
-    const QSignalBlocker blockBase(ui->spnBaseWidth), blockDecimals(ui->spnDecimals), blockSp(ui->chkKeepSp);
+    const QSignalBlocker blockBase(ui->spnBaseWidth), blockDecimals(ui->spnDecimals), blockSp(ui->chkKeepSp), blockMaxScale(ui->spnMaxScale);
     ui->spnBaseWidth->setValue(settings.baseWidth.value_or(defaultBaseWidth));
     ui->spnDecimals->setValue(settings.decimals.value_or(defaultDecimals));
     ui->chkKeepSp->setChecked(settings.keepSp.value_or(false));
+    ui->spnMaxScale->setValue(settings.maxScale.value_or(0) / 100.0);
     ui->edtExclude->setText(settings.exclude.join(QStringLiteral(", ")));
     const QList<int> widths = settings.widths.value_or(defaultSmallestWidths());
     for (const auto &[check, width] : widthBoxes) {
@@ -226,7 +230,7 @@ GenerationSettings GenerateWindow::chosenSettings() const
 {
     GenerationSettings settings;
     settings.overlaidOn = overlays_;
-    settings.scaling = {ui->spnBaseWidth->value(), ui->spnDecimals->value(), ui->chkKeepSp->isChecked()};
+    settings.scaling = {ui->spnBaseWidth->value(), ui->spnDecimals->value(), ui->chkKeepSp->isChecked(), int(std::lround(ui->spnMaxScale->value() * 100))};
     settings.widths.clear();
     for (const auto &[check, width] : widthBoxes) {
         if (check->isChecked())
@@ -323,7 +327,8 @@ void GenerateWindow::btnSaveSettingsClick()
                                                   changed(settings.scaling.baseWidth, readSettings_.scaling.baseWidth),
                                                   changed(settings.scaling.decimals, readSettings_.scaling.decimals),
                                                   changed(settings.scaling.keepSp, readSettings_.scaling.keepSp),
-                                                  changed(settings.exclude, readSettings_.exclude)});
+                                                  changed(settings.exclude, readSettings_.exclude),
+                                                  changed(settings.scaling.maxScale, readSettings_.scaling.maxScale)});
     if (!edited.lostComments.isEmpty()) {
         QMessageBox question(QMessageBox::Question, windowTitle(),
                              tr("Saving the settings rewrites lists of %1 that hold comments, and these comments go:\n%2\n\nSave anyway?")

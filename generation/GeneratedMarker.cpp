@@ -49,7 +49,9 @@ QString generatedComment(const QStringList &sourcesInRes, int width, const Scali
     return QString::fromLatin1(markerStart) + QStringLiteral("from ") + escapedForComment(sourcesInRes.join(QStringLiteral(", "))) + QStringLiteral(" for smallest width ") +
            QString::number(width) + QStringLiteral("dp (base width ") + QString::number(settings.baseWidth) + QStringLiteral("dp, ") +
            QString::number(settings.decimals) + QStringLiteral(" decimal") + (settings.decimals == 1 ? QString() : QStringLiteral("s")) +
-           QStringLiteral(", sp ") + (settings.keepSp ? QStringLiteral("kept") : QStringLiteral("scaled")) + QStringLiteral(").") +
+           QStringLiteral(", sp ") + (settings.keepSp ? QStringLiteral("kept") : QStringLiteral("scaled")) +
+           (settings.maxScale == 0 ? QString() : QStringLiteral(", at most ") + maxScaleText(settings.maxScale) + QStringLiteral(" times")) +
+           QStringLiteral(").") +
            QString::fromLatin1(fileDigestField) + (digest.isEmpty() ? QString::fromLatin1(digestPlaceholder) : digest) +
            QStringLiteral(". Do not edit: it is replaced when it is generated again. ");
 }

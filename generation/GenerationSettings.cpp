@@ -1,5 +1,7 @@
 #include "generation/GenerationSettings.h"
 
+#include <QRegularExpression>
+
 QList<int> defaultSmallestWidths()
 {
     return {320, 360, 384, 392, 400, 411, 432, 480, 533, 600, 640, 720, 768, 800, 840, 960, 1024, 1280};
@@ -17,4 +19,28 @@ std::optional<QString> addWidth(QList<int> &widths, std::optional<qint64> width,
         return QStringLiteral("the width %1 is in the list twice").arg(*width);
     widths << int(*width);
     return std::nullopt;
+}
+
+std::optional<int> maxScaleOf(const QString &text)
+{
+    static const QRegularExpression form(QStringLiteral("^([0-9]{1,3})(?:\\.([0-9]{1,2}))?$"));
+    const QRegularExpressionMatch match = form.match(text.trimmed());
+    if (!match.hasMatch())
+        return std::nullopt;
+    const int hundredths = match.captured(1).toInt() * 100 + match.captured(2).leftJustified(2, u'0').toInt();
+    if (hundredths == 0)
+        return 0;
+    if (hundredths < 100 || hundredths > largestMaxScale)
+        return std::nullopt;
+    return hundredths;
+}
+
+QString maxScaleText(int hundredths)
+{
+    QString text = QStringLiteral("%1.%2").arg(hundredths / 100).arg(hundredths % 100, 2, 10, QLatin1Char('0'));
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    return text;
 }

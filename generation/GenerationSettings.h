@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -31,7 +32,20 @@ struct ScalingSettings {
     int baseWidth = defaultBaseWidth;
     int decimals = defaultDecimals;
     bool keepSp = false;
+    // The largest factor of a value over the width it was written for, in
+    // hundredths (200: a 1280dp tablet gets twice the phone's 360dp sizes,
+    // not 3.56 times); 0 for none.
+    int maxScale = 0;
 };
+
+// The largest max-scale, in hundredths.
+constexpr int largestMaxScale = 10000;
+
+// A max-scale as written ("2", "1.5"): hundredths from 100 to
+// largestMaxScale, or 0 for "0" (none); nothing for any other text.
+std::optional<int> maxScaleOf(const QString &text);
+// Hundredths as text: 200 gives "2", 150 "1.5".
+QString maxScaleText(int hundredths);
 
 struct GenerationSettings {
     ScalingSettings scaling;

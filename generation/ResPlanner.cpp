@@ -354,7 +354,10 @@ QString ResPlanner::valueAt(const Definition &definition, int width) const
     if (keepsItsValue(definition))
         return entry.value;
     const int writtenFor = definition.smallestWidth != 0 ? definition.smallestWidth : settings_.scaling.baseWidth;
-    const QString scaled = scaledDecimal(entry.scalable->number, width, writtenFor, settings_.scaling.decimals);
+    // The app's limit of the factor: beyond it, the value is the written one times the limit.
+    const int maxScale = settings_.scaling.maxScale;
+    const bool capped = maxScale != 0 && qint64(width) * 100 > qint64(writtenFor) * maxScale;
+    const QString scaled = scaledDecimal(entry.scalable->number, capped ? maxScale : width, capped ? 100 : writtenFor, settings_.scaling.decimals);
     if (beyondAndroidsRange(scaled))
         throw Failure(QStringLiteral("%1:%2: %3 \"%4\": '%5' gives %6 at smallest width %7dp, beyond the range of an "
                                      "Android dimension (-8388608 to 8388608, both excluded)")

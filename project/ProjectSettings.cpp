@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <cmath>
+
 #include <toml++/toml.h>
 
 #ifndef _WIN32
@@ -229,6 +231,15 @@ ProjectSettings readSettings(const QString &file, const QString &shownFrom)
             if (!node.is_boolean())
                 reader.fail(node, QStringLiteral("keep-sp must be true or false"));
             settings.keepSp = node.value_exact<bool>();
+        } else if (name == "max-scale") {
+            std::optional<int> hundredths;
+            if (node.is_integer())
+                hundredths = maxScaleOf(QString::number(node.value_exact<int64_t>().value_or(-1)));
+            else if (node.is_floating_point())
+                hundredths = maxScaleOf(QString::number(node.value_exact<double>().value_or(-1), 'f', 2));
+            if (!hundredths || (node.is_floating_point() && std::abs(*node.value_exact<double>() * 100 - *hundredths) > 1e-6))
+                reader.fail(node, QStringLiteral("max-scale must be a factor from 1 to 100 with at most two decimals (2, 1.5), or 0 for none"));
+            settings.maxScale = hundredths;
         } else if (name == "output-res") {
             const QString outputRes = reader.text(node, "output-res");
             try {
@@ -246,7 +257,7 @@ ProjectSettings readSettings(const QString &file, const QString &shownFrom)
             }
         } else {
             reader.fail(node, QStringLiteral("unknown key '%1'; the keys are res, widths, base-width, decimals, keep-sp, "
-                                             "output-res and exclude")
+                                             "max-scale, output-res and exclude")
                                   .arg(QString::fromStdString(name)));
         }
     }

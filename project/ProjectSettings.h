@@ -16,6 +16,7 @@
 //   base-width = 360
 //   decimals = 2
 //   keep-sp = false
+//   max-scale = 2
 //   output-res = "build/generated/res"
 //   exclude = ["divider_*", "nav_drawer_max_screen_size"]
 //
@@ -35,6 +36,8 @@ struct ProjectSettings {
     std::optional<int> baseWidth;
     std::optional<int> decimals;
     std::optional<bool> keepSp;
+    // In hundredths, 0 for none.
+    std::optional<int> maxScale;
     std::optional<QString> outputRes;
     QStringList exclude;
     // [extract]: the literal sizes that stay besides 0dp (as 1dp, 0.5dp),

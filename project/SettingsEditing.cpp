@@ -62,6 +62,8 @@ std::vector<Setting> settingsOf(const SettingsToSave &settings)
         all.push_back({"keep-sp", *settings.keepSp ? QStringLiteral("true") : QStringLiteral("false"), !*settings.keepSp});
     if (settings.exclude)
         all.push_back({"exclude", tomlStrings(*settings.exclude), settings.exclude->isEmpty()});
+    if (settings.maxScale)
+        all.push_back({"max-scale", maxScaleText(*settings.maxScale), *settings.maxScale == 0});
     return all;
 }
 

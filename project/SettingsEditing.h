@@ -17,6 +17,8 @@ struct SettingsToSave {
     std::optional<int> decimals;
     std::optional<bool> keepSp;
     std::optional<QStringList> exclude;
+    // In hundredths, 0 for none.
+    std::optional<int> maxScale;
 };
 
 struct EditedSettings {

@@ -600,6 +600,31 @@ TEST(Generate, AnUnreadableFolderStopsTheRun)
 #endif
 }
 
+// How much to scale is the app's choice: a factor beyond max-scale gives
+// the written value times max-scale; the marker says so.
+TEST(Generate, ScalesAtMostAsMuchAsTheAppSays)
+{
+    const Project project;
+    CliRun run = project.generate(QStringList{QStringLiteral("--max-scale"), QStringLiteral("2"), QStringLiteral("--quiet")} + widths("600,1280"));
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_TRUE(project.read(QStringLiteral("res/values-sw600dp/dimens.xml")).contains("<dimen name=\"margin\">26.67dp</dimen>"));
+    const QByteArray at1280 = project.read(QStringLiteral("res/values-sw1280dp/dimens.xml"));
+    EXPECT_TRUE(at1280.contains("<dimen name=\"margin\">32dp</dimen>")) << at1280.toStdString();
+    EXPECT_TRUE(at1280.contains("(base width 360dp, 2 decimals, sp scaled, at most 2 times)")) << at1280.toStdString();
+    project.write(QStringLiteral("dimenscale.toml"), "[generate]\nres = [\"res\"]\nwidths = [1280]\nmax-scale = 1.5\n");
+    run = runCliInProcess({QStringLiteral("generate"), QStringLiteral("--quiet")}, project.path(QString()));
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_TRUE(project.read(QStringLiteral("res/values-sw1280dp/dimens.xml")).contains("<dimen name=\"margin\">24dp</dimen>"));
+    for (const char *bad : {"0.5", "1.505", "x", "101"}) {
+        run = project.generate(QStringList{QStringLiteral("--max-scale"), QString::fromLatin1(bad)} + widths("600"));
+        EXPECT_EQ(run.exitCode, 2) << bad;
+    }
+    project.write(QStringLiteral("dimenscale.toml"), "[generate]\nres = [\"res\"]\nmax-scale = 0.5\n");
+    run = runCliInProcess({QStringLiteral("generate")}, project.path(QString()));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.standardError.contains(QStringLiteral("dimenscale.toml:3: max-scale must be a factor from 1 to 100"))) << run.standardError.toStdString();
+}
+
 TEST(Generate, RunsWhatTheProjectSettingsSay)
 {
     const Project project;
@@ -633,7 +658,7 @@ TEST(Generate, RunsWhatTheProjectSettingsSay)
     run = project.generate({});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(linuxForm(run.standardError), QStringLiteral("dimenscale-cli: dimenscale.toml:2: unknown key 'width'; the keys are res, widths, "
-                                                "base-width, decimals, keep-sp, output-res and exclude\n"));
+                                                "base-width, decimals, keep-sp, max-scale, output-res and exclude\n"));
 }
 
 TEST(Generate, RefusesANameThatIsNotUtf8)

@@ -8,6 +8,7 @@
 #include "project/ShellWords.h"
 
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -401,9 +402,19 @@ void GenerateWindowTest::savesTheSettingsKeepingTheFilesComments()
 {
     openApp();
     control<QSpinBox>("spnDecimals")->setValue(3);
+    control<QDoubleSpinBox>("spnMaxScale")->setValue(1.5);
     control<QPushButton>("btnSaveSettings")->click();
     QCOMPARE(read(QStringLiteral("dimenscale.toml")),
-             QByteArray("# widths of our design\n[generate]\nwidths = [360, 600, 720]\nres = [\"app/src/main/res\"]\ndecimals = 3\n"));
+             QByteArray("# widths of our design\n[generate]\nwidths = [360, 600, 720]\nres = [\"app/src/main/res\"]\ndecimals = 3\n"
+                        "max-scale = 1.5\n"));
+    // The app's limit is shown as the file says, and previewed: landscape's 24dp at 720 of 360 is at most 36dp.
+    window->openFolder(folder->path());
+    waitForIdle();
+    QCOMPARE(control<QDoubleSpinBox>("spnMaxScale")->value(), 1.5);
+    QCOMPARE(cell(QStringLiteral("margin (land)"), 2), QStringLiteral("36dp"));
+    write(QStringLiteral("dimenscale.toml"), "# widths of our design\n[generate]\nwidths = [360, 600, 720]\nres = [\"app/src/main/res\"]\ndecimals = 3\n");
+    window->openFolder(folder->path());
+    waitForIdle();
 
     // A list with comments inside is rewritten only once the person agrees.
     const QByteArray commented("[generate]\nres = [\"app/src/main/res\"]\nwidths = [\n  360, # phones\n  600,\n]\n");

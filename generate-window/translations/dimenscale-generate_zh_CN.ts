@@ -69,6 +69,21 @@
         <translation>sp 值保持不变(&amp;S)</translation>
     </message>
     <message>
+        <location filename="../GenerateWindow.ui" line="203"/>
+        <source>Scale &amp;at most:</source>
+        <translation>最大缩放倍数(&amp;A):</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.ui" line="214"/>
+        <source>The largest factor of a value over the width it was written for (2: a 1280dp tablet gets twice the phone&apos;s sizes)</source>
+        <translation>数值相对其编写宽度的最大缩放倍数（2：1280dp 平板得到手机尺寸的两倍）</translation>
+    </message>
+    <message>
+        <location filename="../GenerateWindow.ui" line="217"/>
+        <source>no limit</source>
+        <translation>不限</translation>
+    </message>
+    <message>
         <location filename="../GenerateWindow.ui" line="204"/>
         <source>E&amp;xclude:</source>
         <translation>排除(&amp;X)：</translation>
