@@ -504,8 +504,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {QStringLiteral("--output-res"), QStringLiteral("app/res/values/"), QStringLiteral("BASE")}, 2,
                     "dimenscale-cli: the output res folder app/res/values/ is a values folder, and Android reads no values "
                     "folders inside one: name the res folder that holds it\nUsage: dimenscale-cli generate [--config FILE] [--base-width B] "
-                    "[--widths LIST] [--decimals N] [--keep-sp]\n       [--output-res DIR] [--exclude LIST] [--overwrite] [--check] "
-                    "[--quiet] [RES...]\n"
+                    "[--widths LIST] [--decimals N] [--keep-sp]\n       [--max-scale X] [--output-res DIR] [--exclude LIST] [--overwrite] "
+                    "[--replace-edited]\n       [--check] [--quiet] [RES...]\n"
                     "Try 'dimenscale-cli generate --help' for more.\n"}));
 
 // dimenscale.toml holds the run, found from a folder below it; the command
