@@ -8,16 +8,20 @@ int runCommandLine(QStringList commandLine, const QString &workingFolder, Termin
     const QString command = commandLine.value(1);
     const bool generation = command == u"generate";
     const bool extraction = command == u"extract";
-    const char *const usage = generation ? generationUsage : extraction ? extractionUsage : conversionUsage;
+    const bool cleaning = command == u"clean";
+    const bool subcommand = generation || extraction || cleaning;
+    const char *const usage = generation ? generationUsage : extraction ? extractionUsage : cleaning ? cleaningUsage : conversionUsage;
     try {
-        if (generation || extraction) {
+        if (subcommand) {
             commandLine.removeAt(1);
-            return generation ? runGeneration(commandLine, workingFolder, terminal) : runExtraction(commandLine, workingFolder, terminal);
+            return generation   ? runGeneration(commandLine, workingFolder, terminal)
+                   : extraction ? runExtraction(commandLine, workingFolder, terminal)
+                                : runCleaning(commandLine, workingFolder, terminal);
         }
         return runConversion(commandLine, terminal);
     } catch (const UsageError &error) {
         terminal.printUsageError(error.message(), usage,
-                                 generation || extraction ? QStringLiteral("dimenscale-cli ") + command : QStringLiteral("dimenscale-cli"));
+                                 subcommand ? QStringLiteral("dimenscale-cli ") + command : QStringLiteral("dimenscale-cli"));
         return usageError;
     } catch (const std::bad_alloc &) {
         terminal.printError(QString::fromLatin1(Failure::outOfMemory));

@@ -13,7 +13,8 @@
 
 const char *const conversionUsage = "[--decimal-separator C] -f FACTOR -o OUTPUT INPUT\n"
                                    "       dimenscale-cli generate [options] RES...\n"
-                                   "       dimenscale-cli extract [--write] [RES...]";
+                                   "       dimenscale-cli extract [--write] [RES...]\n"
+                                   "       dimenscale-cli clean [RES...]";
 
 namespace {
 

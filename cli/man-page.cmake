@@ -19,9 +19,11 @@ endfunction()
 execute_process(COMMAND ${EMULATOR} ${CLI} --help OUTPUT_VARIABLE plain COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND ${EMULATOR} ${CLI} generate --help OUTPUT_VARIABLE generate COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND ${EMULATOR} ${CLI} extract --help OUTPUT_VARIABLE extract COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${EMULATOR} ${CLI} clean --help OUTPUT_VARIABLE clean COMMAND_ERROR_IS_FATAL ANY)
 roff_of("${plain}" plain)
 roff_of("${generate}" generate)
 roff_of("${extract}" extract)
+roff_of("${clean}" clean)
 file(WRITE "${OUTPUT}" ".TH DIMENSCALE\\-CLI 1 \"\" \"dimenscale ${VERSION}\" \"User Commands\"
 .SH NAME
 dimenscale\\-cli \\- scales the dimension resources of Android apps
@@ -34,10 +36,14 @@ dimenscale\\-cli \\- scales the dimension resources of Android apps
 .br
 .B dimenscale\\-cli extract
 [\\-\\-write] [RES...]
+.br
+.B dimenscale\\-cli clean
+[RES...]
 .SH DESCRIPTION
 ${plain}.SH GENERATE
 ${generate}.SH EXTRACT
-${extract}.SH EXIT STATUS
+${extract}.SH CLEAN
+${clean}.SH EXIT STATUS
 0 on success, 1 when a file or a value is wrong (or, with \\-\\-check, something is to be done; for extract
 without \\-\\-write, a literal size is there), 2 on a usage error.
 ")

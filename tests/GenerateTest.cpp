@@ -625,6 +625,35 @@ TEST(Generate, ScalesAtMostAsMuchAsTheAppSays)
     EXPECT_TRUE(run.standardError.contains(QStringLiteral("dimenscale.toml:3: max-scale must be a factor from 1 to 100"))) << run.standardError.toStdString();
 }
 
+// A trial is undone in one command: what generate made goes, with the
+// folders it made; an edited file and a hand-written one stay.
+TEST(Generate, CleanRemovesWhatGenerateMadeAndNothingElse)
+{
+    const Project project;
+    ASSERT_EQ(project.generate(widths("600,720,800")).exitCode, 0);
+    const QString handWritten = QStringLiteral("res/values-sw720dp/bools.xml");
+    project.write(handWritten, "<resources><bool name=\"is_tablet\">true</bool></resources>\n");
+    const QString at600 = QStringLiteral("res/values-sw600dp/dimens.xml");
+    project.write(at600, project.read(at600).replace("</resources>", "<bool name=\"wide\">true</bool></resources>"));
+    const QByteArray edited = project.read(at600);
+    CliRun run = runCliInProcess({QStringLiteral("clean"), QStringLiteral("--check"), QStringLiteral("res")}, project.path(QString()));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(project.exists(QStringLiteral("res/values-sw800dp/dimens.xml")));
+    run = runCliInProcess({QStringLiteral("clean"), QStringLiteral("res")}, project.path(QString()));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(linuxForm(run.standardError), QStringLiteral("dimenscale-cli: left: res/values-sw600dp/dimens.xml was edited by hand since it was generated\n"));
+    EXPECT_EQ(linuxForm(run.standardOutput), QStringLiteral("removed res/values-sw720dp/dimens.xml\nremoved res/values-sw800dp/dimens.xml\n"
+                                                            "2 generated files removed, 1 left\n"));
+    EXPECT_EQ(project.read(at600), edited);
+    EXPECT_TRUE(project.exists(handWritten));
+    EXPECT_FALSE(project.exists(QStringLiteral("res/values-sw800dp")));
+    EXPECT_EQ(project.read(theBase), base);
+    QFile::remove(project.path(at600));
+    run = runCliInProcess({QStringLiteral("clean"), QStringLiteral("--check"), QStringLiteral("--quiet"), QStringLiteral("res")}, project.path(QString()));
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.standardOutput + run.standardError, QString());
+}
+
 TEST(Generate, RunsWhatTheProjectSettingsSay)
 {
     const Project project;

@@ -1,0 +1,96 @@
+#include "base/Failure.h"
+#include "cli/AppSources.h"
+#include "cli/Commands.h"
+#include "cli/Terminal.h"
+#include "generation/Cleaning.h"
+#include "project/AppFolders.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+
+#include <optional>
+
+const char *const cleaningUsage = "clean [--config FILE] [--check] [--quiet] [RES...]";
+
+int runCleaning(const QStringList &commandLine, const QString &workingFolder, Terminal &terminal)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Removes every file that generate made and that is still as it made it (its digest holds), in the "
+        "values-sw<W>dp folders of each RES folder and of the source sets that builds overlay on it, and the folders "
+        "this leaves empty: a trial of generate is undone in one command. A generated file edited by hand since is "
+        "named and left, as is one made before digests were recorded; hand-written files are never touched.\n\n"
+        "Exit status: 0 when every generated file is gone (with --check: when there is none), 1 when one is left, "
+        "2 a usage error."));
+    const QCommandLineOption check(QStringLiteral("check"), QStringLiteral("Remove nothing; list what would be removed."));
+    const QCommandLineOption quiet(QStringLiteral("quiet"), QStringLiteral("Print errors only."));
+    const QCommandLineOption config(QStringLiteral("config"),
+                                    QStringLiteral("The settings file (default: dimenscale.toml in this folder or the nearest above)."),
+                                    QStringLiteral("FILE"));
+    parser.addOptions({config, check, quiet});
+    parser.addPositionalArgument(QStringLiteral("RES"),
+                                 QStringLiteral("res folders, or folders holding them (default: res in the settings, or the project "
+                                                "around this folder)."),
+                                 QStringLiteral("[RES...]"));
+    const QCommandLineOption help = parser.addHelpOption();
+    if (!parser.parse(commandLine))
+        throw UsageError(parser.errorText());
+    if (parser.isSet(help)) {
+        terminal.showHelp(parser, cleaningUsage);
+        return success;
+    }
+    try {
+        const AppSources app = appSourcesOf(parser.positionalArguments(), parser.isSet(config) ? std::optional(parser.value(config)) : std::nullopt,
+                                            workingFolder, parser.isSet(quiet), terminal);
+        if (!app.files.isEmpty())
+            throw UsageError(QStringLiteral("clean takes res folders, not files: %1").arg(app.files.join(QStringLiteral(", "))));
+        if (app.folders.isEmpty())
+            throw UsageError(QStringLiteral("give at least one RES folder"));
+        QStringList res;
+        for (const QString &folder : app.folders)
+            res << QDir::cleanPath(QDir(workingFolder).absoluteFilePath(folder));
+        // generate writes into the source sets overlaid on them too.
+        res << overlaysNotAmong(res, overlaysOf(res));
+        const std::vector<GeneratedFileFound> found = generatedFilesIn(res, workingFolder);
+        qsizetype left = 0;
+        for (const GeneratedFileFound &file : found) {
+            const QString path = QDir::toNativeSeparators(file.shown);
+            switch (file.state) {
+            case GeneratedFileFound::State::untouched:
+                if (parser.isSet(check) && !parser.isSet(quiet))
+                    terminal.printLine(QStringLiteral("would remove %1").arg(path));
+                break;
+            case GeneratedFileFound::State::edited:
+                ++left;
+                terminal.printError(QStringLiteral("left: %1 was edited by hand since it was generated").arg(path));
+                break;
+            case GeneratedFileFound::State::undated:
+                ++left;
+                terminal.printError(QStringLiteral("left: %1 was made before dimenscale-cli recorded digests, so it may have been edited").arg(path));
+                break;
+            case GeneratedFileFound::State::outside:
+                ++left;
+                terminal.printError(QStringLiteral("left: %1 leads out of the res folder").arg(path));
+                break;
+            }
+        }
+        const qsizetype untouched = qsizetype(found.size()) - left;
+        if (parser.isSet(check)) {
+            if (!parser.isSet(quiet))
+                terminal.printLine(QStringLiteral("%1 to remove, %2 left").arg(counted(untouched, "generated file")).arg(left));
+            return found.empty() ? success : failed;
+        }
+        removeUntouched(found, [&](const GeneratedFileFound &file) {
+            if (!parser.isSet(quiet))
+                terminal.printLine(QStringLiteral("removed %1").arg(QDir::toNativeSeparators(file.shown)));
+        });
+        if (!parser.isSet(quiet))
+            terminal.printLine(QStringLiteral("%1 removed, %2 left").arg(counted(untouched, "generated file")).arg(left));
+        return left == 0 ? success : failed;
+    } catch (const UsageError &) {
+        throw;
+    } catch (const Failure &failure) {
+        terminal.printError(failure.message());
+        return failed;
+    }
+}
