@@ -187,6 +187,7 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine, const QS
     arguments.settings.widths = parser.isSet(widths) ? widthsIn(parser.value(widths)) : project.widths.value_or(defaultSmallestWidths());
     arguments.settings.exclude = parser.isSet(exclude) ? parser.value(exclude).split(u',', Qt::SkipEmptyParts) : project.exclude;
     checkExclusions(arguments.settings.exclude);
+    arguments.settings.allowWide = project.allowWide;
     arguments.settings.overwrite = parser.isSet(overwrite);
     arguments.settings.replaceEdited = parser.isSet(replaceEdited);
     arguments.check = parser.isSet(check);
@@ -202,6 +203,8 @@ void reportNotes(const GenerationPlan &plan, bool quiet, Terminal &terminal)
         return;
     for (const QString &exclusion : plan.unmatchedExclusions)
         terminal.printError(QStringLiteral("note: exclude '%1' matches no dimension").arg(exclusion));
+    for (const QString &wide : plan.widerThanTheScreen)
+        terminal.printError(QStringLiteral("note: %1 (allow-wide in dimenscale.toml lets it be)").arg(QDir::toNativeSeparators(wide)));
     for (const QString &tier : plan.tiers)
         terminal.printError(QStringLiteral("note: %1 is hand-written: read as a tier, never changed").arg(QDir::toNativeSeparators(tier)));
     for (const QString &kept : plan.keptBeside)

@@ -64,6 +64,11 @@ struct GenerationPlan {
     // Exclusions that match no dimension of any file read: a typo, or a
     // dimension gone.
     QStringList unmatchedExclusions;
+    // Scaled values in dp wider than the smallest width of the folder they
+    // go to, one per definition, at the first such width: "FILE:LINE: dimen
+    // "NAME" is 1280dp at smallest width 720dp, wider than the screen". Only
+    // a value its designer wrote wider than its own width gets there.
+    QStringList widerThanTheScreen;
     bool overwrite = false;
     // Generated files edited by hand may be replaced or removed.
     bool replaceEdited = false;

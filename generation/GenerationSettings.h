@@ -59,6 +59,9 @@ struct GenerationSettings {
     bool replaceEdited = false;
     // Names and globs (divider_*) of dimensions that are never scaled.
     QStringList exclude;
+    // Names and globs of dimensions that may be wider than the screen once
+    // scaled (a sentinel, a scrolling width): no note names them.
+    QStringList allowWide;
     // Res folders that builds overlay on another one, by absolute path: a
     // source set's (src/nightly/res) on main's. Each gets the generated files
     // that keep its own values winning in its builds.

@@ -240,6 +240,13 @@ ProjectSettings readSettings(const QString &file, const QString &shownFrom)
             if (!hundredths || (node.is_floating_point() && std::abs(*node.value_exact<double>() * 100 - *hundredths) > 1e-6))
                 reader.fail(node, QStringLiteral("max-scale must be a factor from 1 to 100 with at most two decimals (2, 1.5), or 0 for none"));
             settings.maxScale = hundredths;
+        } else if (name == "allow-wide") {
+            settings.allowWide = reader.texts(node, "allow-wide");
+            try {
+                checkExclusions(settings.allowWide);
+            } catch (const UsageError &error) {
+                reader.fail(node, error.message());
+            }
         } else if (name == "output-res") {
             const QString outputRes = reader.text(node, "output-res");
             try {
@@ -257,7 +264,7 @@ ProjectSettings readSettings(const QString &file, const QString &shownFrom)
             }
         } else {
             reader.fail(node, QStringLiteral("unknown key '%1'; the keys are res, widths, base-width, decimals, keep-sp, "
-                                             "max-scale, output-res and exclude")
+                                             "max-scale, output-res, exclude and allow-wide")
                                   .arg(QString::fromStdString(name)));
         }
     }

@@ -19,6 +19,7 @@
 //   max-scale = 2
 //   output-res = "build/generated/res"
 //   exclude = ["divider_*", "nav_drawer_max_screen_size"]
+//   allow-wide = ["sentinel_width"]
 //
 //   [extract]
 //   keep-values = ["1dp"]
@@ -40,6 +41,8 @@ struct ProjectSettings {
     std::optional<int> maxScale;
     std::optional<QString> outputRes;
     QStringList exclude;
+    // Names and globs of dimensions that may be wider than the screen.
+    QStringList allowWide;
     // [extract]: the literal sizes that stay besides 0dp (as 1dp, 0.5dp),
     // and the attributes whose sizes stay, by name or glob.
     QStringList keepValues;

@@ -654,6 +654,31 @@ TEST(Generate, CleanRemovesWhatGenerateMadeAndNothingElse)
     EXPECT_EQ(run.standardOutput + run.standardError, QString());
 }
 
+// A value can be scaled wider than the screen only when its designer wrote
+// it wider than the width it was written for: each run names it once,
+// unless the settings allow it.
+TEST(Generate, NamesValuesWiderThanTheScreen)
+{
+    const Project project;
+    project.write(QStringLiteral("res/values/wide.xml"),
+                  "<resources>\n<dimen name=\"sentinel\">9999dp</dimen>\n<dimen name=\"column\">400dp</dimen>\n<dimen name=\"text_max\">400sp</dimen>\n"
+                  "<dimen name=\"panel\">-1px</dimen>\n</resources>\n");
+    // Written for wide windows, as its designer wants it: never scaled, never named.
+    project.write(QStringLiteral("res/values-w600dp/wide.xml"), "<resources>\n<dimen name=\"panel\">900dp</dimen>\n</resources>\n");
+    CliRun run = project.generate({QStringLiteral("--widths"), QStringLiteral("600,720"), QStringLiteral("res")});
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_EQ(linuxForm(run.standardError),
+              QStringLiteral("dimenscale-cli: note: res/values/wide.xml:2: dimen \"sentinel\" is 16665dp at smallest width 600dp, wider than the "
+                             "screen (allow-wide in dimenscale.toml lets it be)\n"
+                             "dimenscale-cli: note: res/values/wide.xml:3: dimen \"column\" is 666.67dp at smallest width 600dp, wider than the "
+                             "screen (allow-wide in dimenscale.toml lets it be)\n"));
+    project.write(QStringLiteral("dimenscale.toml"), "[generate]\nres = [\"res\"]\nwidths = [600, 720]\nallow-wide = [\"sent*\"]\n");
+    run = runCliInProcess({QStringLiteral("generate"), QStringLiteral("--check")}, project.path(QString()));
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_FALSE(run.standardError.contains(QStringLiteral("sentinel"))) << run.standardError.toStdString();
+    EXPECT_TRUE(run.standardError.contains(QStringLiteral("\"column\" is 666.67dp"))) << run.standardError.toStdString();
+}
+
 TEST(Generate, RunsWhatTheProjectSettingsSay)
 {
     const Project project;
@@ -687,7 +712,7 @@ TEST(Generate, RunsWhatTheProjectSettingsSay)
     run = project.generate({});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(linuxForm(run.standardError), QStringLiteral("dimenscale-cli: dimenscale.toml:2: unknown key 'width'; the keys are res, widths, "
-                                                "base-width, decimals, keep-sp, max-scale, output-res and exclude\n"));
+                                                "base-width, decimals, keep-sp, max-scale, output-res, exclude and allow-wide\n"));
 }
 
 TEST(Generate, RefusesANameThatIsNotUtf8)
