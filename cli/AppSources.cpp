@@ -1,5 +1,6 @@
 #include "cli/AppSources.h"
 
+#include "base/Failure.h"
 #include "project/AppFolders.h"
 
 #include <QDir>
@@ -51,4 +52,31 @@ AppSources appSourcesOf(const QStringList &given, const std::optional<QString> &
             terminal.printError(QStringLiteral("note: %1").arg(note));
     }
     return sources;
+}
+
+QStringList resFoldersOf(const AppSources &app, const QString &command, const QString &workingFolder)
+{
+    if (!app.files.isEmpty())
+        throw UsageError(QStringLiteral("%1 takes res folders, not files: %2").arg(command, app.files.join(QStringLiteral(", "))));
+    if (app.folders.isEmpty())
+        throw UsageError(QStringLiteral("give at least one RES folder"));
+    QStringList res;
+    for (const QString &folder : app.folders)
+        res << QDir::cleanPath(QDir(workingFolder).absoluteFilePath(folder));
+    return res;
+}
+
+QCommandLineOption configOption()
+{
+    return QCommandLineOption(QStringLiteral("config"),
+                              QStringLiteral("The settings file (default: dimenscale.toml in this folder or the nearest above)."),
+                              QStringLiteral("FILE"));
+}
+
+void addResArgument(QCommandLineParser &parser)
+{
+    parser.addPositionalArgument(QStringLiteral("RES"),
+                                 QStringLiteral("res folders, or folders holding them (default: res in the settings, or the project "
+                                                "around this folder)."),
+                                 QStringLiteral("[RES...]"));
 }

@@ -3,6 +3,8 @@
 #include "cli/Terminal.h"
 #include "project/ProjectSettings.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
 
@@ -26,3 +28,12 @@ struct AppSources {
 // where they do not, the project around workingFolder.
 AppSources appSourcesOf(const QStringList &given, const std::optional<QString> &config, const QString &workingFolder, bool quiet,
                         Terminal &terminal);
+
+// The res folders of a command that takes folders alone (extract, clean),
+// absolute; throws UsageError for a file given, or no folder at all.
+QStringList resFoldersOf(const AppSources &app, const QString &command, const QString &workingFolder);
+
+// The options and argument that every command of an app has: --config FILE
+// and RES....
+QCommandLineOption configOption();
+void addResArgument(QCommandLineParser &parser);

@@ -12,6 +12,25 @@
 
 const char *const cleaningUsage = "clean [--config FILE] [--check] [--quiet] [RES...]";
 
+namespace {
+
+QString whyLeft(GeneratedFileFound::State state)
+{
+    switch (state) {
+    case GeneratedFileFound::State::edited:
+        return QStringLiteral("was edited by hand since it was generated");
+    case GeneratedFileFound::State::undated:
+        return QStringLiteral("was made before dimenscale-cli recorded digests, so it may have been edited");
+    case GeneratedFileFound::State::outside:
+        return QStringLiteral("leads out of the res folder");
+    case GeneratedFileFound::State::untouched:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
 int runCleaning(const QStringList &commandLine, const QString &workingFolder, Terminal &terminal)
 {
     QCommandLineParser parser;
@@ -24,14 +43,9 @@ int runCleaning(const QStringList &commandLine, const QString &workingFolder, Te
         "2 a usage error."));
     const QCommandLineOption check(QStringLiteral("check"), QStringLiteral("Remove nothing; list what would be removed."));
     const QCommandLineOption quiet(QStringLiteral("quiet"), QStringLiteral("Print errors only."));
-    const QCommandLineOption config(QStringLiteral("config"),
-                                    QStringLiteral("The settings file (default: dimenscale.toml in this folder or the nearest above)."),
-                                    QStringLiteral("FILE"));
+    const QCommandLineOption config = configOption();
     parser.addOptions({config, check, quiet});
-    parser.addPositionalArgument(QStringLiteral("RES"),
-                                 QStringLiteral("res folders, or folders holding them (default: res in the settings, or the project "
-                                                "around this folder)."),
-                                 QStringLiteral("[RES...]"));
+    addResArgument(parser);
     const QCommandLineOption help = parser.addHelpOption();
     if (!parser.parse(commandLine))
         throw UsageError(parser.errorText());
@@ -42,13 +56,7 @@ int runCleaning(const QStringList &commandLine, const QString &workingFolder, Te
     try {
         const AppSources app = appSourcesOf(parser.positionalArguments(), parser.isSet(config) ? std::optional(parser.value(config)) : std::nullopt,
                                             workingFolder, parser.isSet(quiet), terminal);
-        if (!app.files.isEmpty())
-            throw UsageError(QStringLiteral("clean takes res folders, not files: %1").arg(app.files.join(QStringLiteral(", "))));
-        if (app.folders.isEmpty())
-            throw UsageError(QStringLiteral("give at least one RES folder"));
-        QStringList res;
-        for (const QString &folder : app.folders)
-            res << QDir::cleanPath(QDir(workingFolder).absoluteFilePath(folder));
+        QStringList res = resFoldersOf(app, QStringLiteral("clean"), workingFolder);
         // generate writes into the source sets overlaid on them too.
         res << overlaysNotAmong(res, overlaysOf(res));
         const std::vector<GeneratedFileFound> found = generatedFilesIn(res, workingFolder);
@@ -61,16 +69,10 @@ int runCleaning(const QStringList &commandLine, const QString &workingFolder, Te
                     terminal.printLine(QStringLiteral("would remove %1").arg(path));
                 break;
             case GeneratedFileFound::State::edited:
-                ++left;
-                terminal.printError(QStringLiteral("left: %1 was edited by hand since it was generated").arg(path));
-                break;
             case GeneratedFileFound::State::undated:
-                ++left;
-                terminal.printError(QStringLiteral("left: %1 was made before dimenscale-cli recorded digests, so it may have been edited").arg(path));
-                break;
             case GeneratedFileFound::State::outside:
                 ++left;
-                terminal.printError(QStringLiteral("left: %1 leads out of the res folder").arg(path));
+                terminal.printError(QStringLiteral("left: %1 %2").arg(path, whyLeft(file.state)));
                 break;
             }
         }

@@ -39,14 +39,9 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine, const QS
     const QCommandLineOption quiet(QStringLiteral("quiet"), QStringLiteral("Print errors and the counts only."));
     // What it does without --write, named as generate names it, for a hook's command line.
     const QCommandLineOption check(QStringLiteral("check"), QStringLiteral("Write nothing (the default); exit 1 if a literal size is there."));
-    const QCommandLineOption config(QStringLiteral("config"),
-                                    QStringLiteral("The settings file (default: dimenscale.toml in this folder or the nearest above)."),
-                                    QStringLiteral("FILE"));
+    const QCommandLineOption config = configOption();
     parser.addOptions({config, write, check, quiet});
-    parser.addPositionalArgument(QStringLiteral("RES"),
-                                 QStringLiteral("res folders, or folders holding them (default: res in the settings, or the project "
-                                                "around this folder)."),
-                                 QStringLiteral("[RES...]"));
+    addResArgument(parser);
     const QCommandLineOption help = parser.addHelpOption();
     if (!parser.parse(commandLine))
         throw UsageError(parser.errorText());
@@ -58,13 +53,8 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine, const QS
         throw UsageError(QStringLiteral("--write and --check exclude each other"));
     const AppSources app = appSourcesOf(parser.positionalArguments(), parser.isSet(config) ? std::optional(parser.value(config)) : std::nullopt,
                                         workingFolder, parser.isSet(quiet), terminal);
-    if (!app.files.isEmpty())
-        throw UsageError(QStringLiteral("extract takes res folders, not files: %1").arg(app.files.join(QStringLiteral(", "))));
-    if (app.folders.isEmpty())
-        throw UsageError(QStringLiteral("give at least one RES folder"));
     Arguments arguments;
-    for (const QString &folder : app.folders)
-        arguments.res << QDir::cleanPath(QDir(workingFolder).absoluteFilePath(folder));
+    arguments.res = resFoldersOf(app, QStringLiteral("extract"), workingFolder);
     // A source set's own res sees main's dimensions and may define its own
     // with the same names: a name made for its layouts could change main's
     // values in its builds. It is left, and said so.

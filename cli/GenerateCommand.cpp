@@ -80,13 +80,16 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine, const QS
         "The other source sets of a module (src/nightly/res, src/debug/res), which builds overlay on src/main/res, get "
         "the files that keep their own values winning there.\n\n"
         "Settings: with no RES, the run does what dimenscale.toml says (in this folder or the nearest above it inside "
-        "the project; --config names another): [generate] with res, widths, base-width, decimals, keep-sp, output-res and exclude, "
+        "the project; --config names another): [generate] with res, widths, base-width, decimals, keep-sp, max-scale, output-res, exclude "
+        "and allow-wide (names and globs that may be scaled wider than the screen without a note), "
         "the options' names; options given here override it. An excluded dimension (a name or glob of exclude, or "
         "an entry marked tools:dimenscale=\"keep\") is never scaled.\n\n"
         "Every file is written whole or not at all, and only when its content changes. A generated file records a "
-        "digest of its entries: generated files that the run no longer makes (widths taken out of the list, bases "
+        "digest of itself: generated files that the run no longer makes (widths taken out of the list, bases "
         "gone, names excluded) are removed when they are as generated, and a generated file edited by hand since "
-        "stops the run before anything is written, unless --overwrite is given.\n\n"
+        "(any change) stops the run before anything is written, unless --replace-edited is given. A value of a folder "
+        "for a window's width or height or a screen size (values-w820dp, values-large) is its designer's own and is "
+        "never scaled. dimenscale-cli clean removes what generate made.\n\n"
         "Exit status: 0 done, 1 an error in a file or a value (or, with --check, something to do), 2 a usage "
         "error.\n\n"
         "Example:\n"
@@ -119,9 +122,7 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine, const QS
     const QCommandLineOption check(QStringLiteral("check"),
                                    QStringLiteral("Write nothing; exit 1 if a file is missing, different or stale."));
     const QCommandLineOption quiet(QStringLiteral("quiet"), QStringLiteral("Print errors only."));
-    const QCommandLineOption config(QStringLiteral("config"),
-                                    QStringLiteral("The settings file (default: dimenscale.toml in this folder or the nearest above)."),
-                                    QStringLiteral("FILE"));
+    const QCommandLineOption config = configOption();
     const QCommandLineOption exclude(QStringLiteral("exclude"),
                                      QStringLiteral("Dimensions never scaled: names and globs, comma-separated (divider_*,fab_size)."),
                                      QStringLiteral("LIST"));
