@@ -598,7 +598,13 @@ TEST(XmlLayer, TheNextSaveRemovesLeftoverTemporaryFiles)
     running.close();
 #endif
     EXPECT_TRUE(readFile(target).contains("<dimen name=\"d\">1dp</dimen>"));
-    kept << QStringLiteral("dimens.xml");
+    // Saved together, the files of a folder find their leftovers in one look at it.
+    for (const char *leftover : {".a.xml.00000000.dimenscale.tmp", ".b.xml.ffffffff.dimenscale.tmp"})
+        folder.write(QStringLiteral("values/") + QString::fromLatin1(leftover), "left");
+    xml::saveFiles({{folder.path(QStringLiteral("values/a.xml")), [](QIODevice &device) { device.write("a"); }},
+                    {folder.path(QStringLiteral("values/b.xml")), [](QIODevice &device) { device.write("b"); }}},
+                   [](size_t) {});
+    kept << QStringLiteral("dimens.xml") << QStringLiteral("a.xml") << QStringLiteral("b.xml");
     QStringList entries = QDir(folder.path(QStringLiteral("values"))).entryList(QDir::Files | QDir::Hidden);
     entries.sort();
     kept.sort();

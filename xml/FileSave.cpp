@@ -5,11 +5,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -141,18 +143,28 @@ bool isTemporaryFileOf(const QString &targetName, const QString &name)
     return std::all_of(random.begin(), random.end(), [](QChar c) { return digits.contains(c, Qt::CaseInsensitive); });
 }
 
+// The file a save of fileName replaces, absolute: a link is followed.
+QString targetOf(const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    return info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+}
+
+QString inNamesCase(const QString &name) { return namesCase == Qt::CaseSensitive ? name : name.toCaseFolded(); }
+
 // A save killed after its temporary file got a name (between writing and
 // replacing) leaves that file behind, so each save first removes those of
-// earlier saves of its target; no other file is touched. On Windows the
-// file of a save still running is held open without sharing, so it cannot
-// be removed under it.
-void removeLeftoverTemporaryFiles(const QString &target)
+// earlier saves of its targets, the files named of folder, in one listing
+// of it; no other file is touched. On Windows the file of a save still
+// running is held open without sharing, so it cannot be removed under it.
+void removeLeftoverTemporaryFiles(const QString &folderPath, const QSet<QString> &targetNames)
 {
-    const QFileInfo info(target);
-    const QDir folder = info.dir();
-    const QStringList names = folder.entryList({u'.' + info.fileName() + QStringLiteral(".*") + temporarySuffix}, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &name : names) {
-        if (isTemporaryFileOf(info.fileName(), name))
+    const QDir folder(folderPath);
+    for (const QString &name : folder.entryList({QStringLiteral(".*") + temporarySuffix}, QDir::Files | QDir::Hidden | QDir::System)) {
+        // .NAME.<8 hex digits>.dimenscale.tmp
+        const qsizetype randomAt = name.size() - temporarySuffix.size() - 8;
+        const QString target = name.mid(1, randomAt - 2);
+        if (randomAt > 2 && targetNames.contains(inNamesCase(target)) && isTemporaryFileOf(target, name))
             QFile::remove(folder.filePath(name));
     }
 }
@@ -202,8 +214,7 @@ protected:
         const QFileInfo info(fileName);
         if (info.isDir())
             throw saveFailure(fileName, QStringLiteral("it is a folder"));
-        // A link is followed: its target is replaced.
-        target_ = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+        target_ = targetOf(fileName);
         refuseReadOnly(fileName);
     }
 
@@ -268,9 +279,12 @@ bool renameOver(HANDLE file, const QString &target)
 // next save of the target removes it.
 class PendingFile : public TemporaryFile {
 public:
-    explicit PendingFile(const QString &fileName) : TemporaryFile(fileName)
+    // removeLeftovers: remove the leftovers of earlier saves of its target
+    // first (saveFiles() removes those of all its targets beforehand).
+    PendingFile(const QString &fileName, bool removeLeftovers) : TemporaryFile(fileName)
     {
-        removeLeftoverTemporaryFiles(target_);
+        if (removeLeftovers)
+            removeLeftoverTemporaryFiles(QFileInfo(target_).path(), {inNamesCase(QFileInfo(target_).fileName())});
         for (int attempt = 0; attempt < 100 && handle_ == INVALID_HANDLE_VALUE; ++attempt) {
             temporary_ = temporaryNameFor(target_);
             handle_ = CreateFileW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(temporary_).utf16()), GENERIC_WRITE | DELETE, 0,
@@ -340,9 +354,12 @@ void replaceParked(const QString &temporary, const QString &target, const QStrin
 // and removed on any failure.
 class PendingFile : public TemporaryFile {
 public:
-    explicit PendingFile(const QString &fileName) : TemporaryFile(fileName), targetName_(QFile::encodeName(target_))
+    // removeLeftovers: remove the leftovers of earlier saves of its target
+    // first (saveFiles() removes those of all its targets beforehand).
+    PendingFile(const QString &fileName, bool removeLeftovers) : TemporaryFile(fileName), targetName_(QFile::encodeName(target_))
     {
-        removeLeftoverTemporaryFiles(target_);
+        if (removeLeftovers)
+            removeLeftoverTemporaryFiles(QFileInfo(target_).path(), {inNamesCase(QFileInfo(target_).fileName())});
         const QByteArray folder = QFile::encodeName(QFileInfo(target_).path());
         int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
         if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR)) {
@@ -434,7 +451,7 @@ void replaceParked(const QString &temporary, const QString &target, const QStrin
 
 void replaceWhole(const QString &fileName, const Writer &write)
 {
-    PendingFile file(fileName);
+    PendingFile file(fileName, true);
     file.write(write);
     file.sync();
     file.replaceTarget();
@@ -492,10 +509,17 @@ void saveFile(const QString &fileName, const Writer &write)
 void saveFiles(const std::vector<FileToSave> &files, const std::function<void(size_t)> &replaced)
 {
     // A file marked read-only stops the run before anything is written.
+    // The leftovers of earlier saves go, a listing per folder.
+    std::map<QString, QSet<QString>> targetsIn;
     for (const FileToSave &file : files) {
-        if (!file.fileName.isEmpty())
-            refuseReadOnly(file.fileName);
+        if (file.fileName.isEmpty() || isWrittenInPlace(file.fileName))
+            continue;
+        refuseReadOnly(file.fileName);
+        const QFileInfo target(targetOf(file.fileName));
+        targetsIn[target.path()].insert(inNamesCase(target.fileName()));
     }
+    for (const auto &[folder, names] : targetsIn)
+        removeLeftoverTemporaryFiles(folder, names);
     // Every file is written, synced and parked under its temporary name
     // before the first replaces its target, however many there are: only a
     // round of them is open at a time.
@@ -521,7 +545,7 @@ void saveFiles(const std::vector<FileToSave> &files, const std::function<void(si
             for (size_t i = first; i < end; ++i) {
                 if (files[i].fileName.isEmpty() || isWrittenInPlace(files[i].fileName))
                     continue;
-                pending.emplace_back(i, std::make_unique<PendingFile>(files[i].fileName));
+                pending.emplace_back(i, std::make_unique<PendingFile>(files[i].fileName, false));
                 pending.back().second->write(files[i].write);
             }
 #ifndef Q_OS_WIN
