@@ -6,13 +6,12 @@
 #include <QDir>
 #include <QFileInfo>
 
-AppSources appSourcesOf(const QStringList &given, const std::optional<QString> &config, const QString &workingFolder, bool quiet,
-                        Terminal &terminal)
+AppSettings appSettingsOf(const QStringList &given, const std::optional<QString> &config, const QString &workingFolder, bool quiet,
+                          Terminal &terminal)
 {
     const QDir here(workingFolder);
     const auto absolute = [&](const QString &path) { return QDir::cleanPath(here.absoluteFilePath(path)); };
-    const auto shownPath = [&](const QString &path) { return here.relativeFilePath(path); };
-    AppSources sources;
+    AppSettings sources;
     if (config) {
         sources.settingsFile = absolute(*config);
     } else {
@@ -26,7 +25,17 @@ AppSources appSourcesOf(const QStringList &given, const std::optional<QString> &
         sources.project = readSettings(*sources.settingsFile, workingFolder);
     if (sources.settingsFile && !quiet)
         terminal.printError(QStringLiteral("note: settings from %1").arg(QDir::toNativeSeparators(sources.project.file)));
+    return sources;
+}
 
+AppSources appSourcesOf(const QStringList &given, const std::optional<QString> &config, const QString &workingFolder, bool quiet,
+                        Terminal &terminal)
+{
+    const QDir here(workingFolder);
+    const auto absolute = [&](const QString &path) { return QDir::cleanPath(here.absoluteFilePath(path)); };
+    const auto shownPath = [&](const QString &path) { return here.relativeFilePath(path); };
+    AppSettings settings = appSettingsOf(given, config, workingFolder, quiet, terminal);
+    AppSources sources{std::move(settings.settingsFile), std::move(settings.project), {}, {}};
     QStringList notes;
     for (const QString &source : given) {
         const QFileInfo info(absolute(source));

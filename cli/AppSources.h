@@ -21,6 +21,16 @@ struct AppSources {
     QStringList files;
 };
 
+// The project's settings: config when given, else the dimenscale.toml found
+// from the first RES given or from workingFolder, never above the project
+// ("note: settings from FILE" unless quiet).
+struct AppSettings {
+    std::optional<QString> settingsFile;
+    ProjectSettings project;
+};
+AppSettings appSettingsOf(const QStringList &given, const std::optional<QString> &config, const QString &workingFolder, bool quiet,
+                          Terminal &terminal);
+
 // The settings are config when given, else the dimenscale.toml found from
 // the first RES given or from workingFolder, never above the project ("note:
 // settings from FILE" unless quiet). A folder given stands for the res

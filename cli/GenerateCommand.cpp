@@ -16,7 +16,8 @@
 
 const char *const generationUsage = "generate [--config FILE] [--base-width B] [--widths LIST] [--decimals N] [--keep-sp]\n"
                                     "       [--max-scale X] [--output-res DIR] [--exclude LIST] [--overwrite] [--replace-edited]\n"
-                                    "       [--check] [--quiet] [RES...]";
+                                    "       [--check] [--quiet] [RES...]\n"
+                                    "       dimenscale-cli generate --variant --output-res DIR [options] RES...";
 
 namespace {
 
@@ -90,6 +91,12 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine, const QS
         "(any change) stops the run before anything is written, unless --replace-edited is given. A value of a folder "
         "for a window's width or height or a screen size (values-w820dp, values-large) is its designer's own and is "
         "never scaled. dimenscale-cli clean removes what generate made.\n\n"
+        "--variant: the RES folders are the res folders of one build variant, lowest priority first (main, the "
+        "flavours, the build type, the variant's own), as the Gradle build lists them. They are merged resource by "
+        "resource as Gradle merges them, and --output-res gets the files that give every device of the variant its "
+        "value, scaled. The output folder belongs to the run: what it holds and the run no longer makes is removed, "
+        "edits there are replaced. A dimension it would define in a configuration that a RES folder defines it in "
+        "too stops the run.\n\n"
         "Exit status: 0 done, 1 an error in a file or a value (or, with --check, something to do), 2 a usage "
         "error.\n\n"
         "Example:\n"
@@ -122,11 +129,14 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine, const QS
     const QCommandLineOption check(QStringLiteral("check"),
                                    QStringLiteral("Write nothing; exit 1 if a file is missing, different or stale."));
     const QCommandLineOption quiet(QStringLiteral("quiet"), QStringLiteral("Print errors only."));
+    const QCommandLineOption variant(QStringLiteral("variant"),
+                                     QStringLiteral("RES are the res folders of one build variant, lowest priority first; "
+                                                    "their files go to --output-res (see above)."));
     const QCommandLineOption config = configOption();
     const QCommandLineOption exclude(QStringLiteral("exclude"),
                                      QStringLiteral("Dimensions never scaled: names and globs, comma-separated (divider_*,fab_size)."),
                                      QStringLiteral("LIST"));
-    parser.addOptions({config, baseWidth, widths, decimals, keepSp, maxScale, outputRes, exclude, overwrite, replaceEdited, check, quiet});
+    parser.addOptions({config, baseWidth, widths, decimals, keepSp, maxScale, outputRes, exclude, overwrite, replaceEdited, check, quiet, variant});
     parser.addPositionalArgument(QStringLiteral("RES"),
                                  QStringLiteral("res folders, folders holding them (an app, a module), or res/values[-qualifiers]/NAME.xml files "
                                                 "(default: res in the settings, or the project around this folder)."),
@@ -144,21 +154,29 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine, const QS
     const QDir here(workingFolder);
     const auto absolute = [&](const QString &path) { return QDir::cleanPath(here.absoluteFilePath(path)); };
     const auto shownPath = [&](const QString &path) { return here.relativeFilePath(path); };
-    const AppSources app = appSourcesOf(given, parser.isSet(config) ? std::optional(parser.value(config)) : std::nullopt, workingFolder,
-                                        parser.isSet(quiet), terminal);
+    const std::optional<QString> configGiven = parser.isSet(config) ? std::optional(parser.value(config)) : std::nullopt;
+    // A variant's res folders are taken as given, in their order: one may
+    // hold no values folder, and none stands for others.
+    const AppSources app = parser.isSet(variant)
+                               ? [&] {
+                                     AppSettings settings = appSettingsOf(given, configGiven, workingFolder, parser.isSet(quiet), terminal);
+                                     return AppSources{std::move(settings.settingsFile), std::move(settings.project), given, {}};
+                                 }()
+                               : appSourcesOf(given, configGiven, workingFolder, parser.isSet(quiet), terminal);
     const std::optional<QString> &settingsFile = app.settingsFile;
     const ProjectSettings &project = app.project;
     QStringList folders = app.folders;
 
     Arguments arguments;
     arguments.settings.workingFolder = workingFolder;
+    arguments.settings.variant = parser.isSet(variant);
     arguments.sources = app.files;
     arguments.settings.outputRes = parser.isSet(outputRes) ? parser.value(outputRes)
                                                            : project.outputRes ? shownPath(*project.outputRes) : QString();
     // The source sets that builds overlay on the res folders found get
     // their own files, so that their values keep winning in their builds;
     // not where the files go to another res folder, which takes one alone.
-    if (arguments.settings.outputRes.isEmpty()) {
+    if (arguments.settings.outputRes.isEmpty() && !arguments.settings.variant) {
         QStringList found;
         for (const QString &folder : folders)
             found << absolute(folder);
@@ -167,6 +185,8 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine, const QS
             folders << shownPath(overlay);
     }
     arguments.sources = folders + arguments.sources;
+    if (arguments.settings.variant && arguments.sources.isEmpty())
+        throw UsageError(QStringLiteral("--variant takes the res folders of the variant, lowest priority first"));
     if (arguments.sources.isEmpty())
         throw UsageError(settingsFile ? QStringLiteral("give at least one RES folder, here or as res = [...] in %1").arg(project.file)
                                       : QStringLiteral("give at least one RES folder, or a dimenscale.toml with res = [...]"));

@@ -8,6 +8,7 @@
 #include "generation/Qualifiers.h"
 #include "generation/ResPlanner.h"
 #include "generation/ResourceTree.h"
+#include "generation/SourceSetMerge.h"
 #include "xml/FileSave.h"
 
 #include <QDir>
@@ -239,39 +240,6 @@ void checkNoResourceTwice(const ResourceTree &output, const std::map<QString, Ta
     }
 }
 
-// The tree a build makes of top overlaid on below, as Gradle merges a source
-// set's res over main's: a dimension of top replaces the one of the same
-// name and configuration below. Generated files are outputs, and not read.
-ResourceTree overlaid(const ResourceTree &top, const ResourceTree &below)
-{
-    ResourceTree merged{top.res, top.shownRelative, {}, {}, top.workingFolder};
-    QHash<QString, size_t> folderOf; // by the configuration compiled
-    QHash<QString, QSet<QString>> namesOnTop;
-    for (const ResourceTree *tree : {&top, &below}) {
-        for (const ValuesFolder &folder : tree->folders) {
-            const QString configuration = compiledFolderName(folder.name);
-            if (!folderOf.contains(configuration)) {
-                folderOf.insert(configuration, merged.folders.size());
-                merged.folders.push_back({folder.name, folder.qualifiers, {}});
-            }
-            ValuesFolder &into = merged.folders[folderOf.value(configuration)];
-            for (const ResourceFile &file : folder.files) {
-                if (file.generated)
-                    continue;
-                ResourceFile kept = file;
-                if (tree == &top) {
-                    for (const DimensionEntry &entry : file.entries)
-                        namesOnTop[configuration].insert(entry.name);
-                } else {
-                    std::erase_if(kept.entries, [&](const DimensionEntry &entry) { return namesOnTop.value(configuration).contains(entry.name); });
-                }
-                into.files.push_back(std::move(kept));
-            }
-        }
-    }
-    return merged;
-}
-
 // The files of a res folder overlaid on another: every value that the
 // overlaid tree gives a device of a generated folder, where the files
 // generated below give it another one (or none). So the overlay's own
@@ -303,8 +271,14 @@ std::map<QString, Target> overlayTargets(const ResPlanner &overlaid, const std::
             if (planned.contains(compiledFolderName(target.folder) + u'/' + name))
                 continue;
             const std::optional<HeldEntry> wanted = overlaid.heldAt(name, Qualifiers::ofFolder(target.folder));
-            if (wanted && wanted->value != held.value)
-                overlaid.targetOf(*wanted->definition, target.width, targets).entries.push_back(*wanted);
+            // A hand-written file of that very configuration (the overlay's own
+            // tier) holds the value there itself: a second one would define it twice.
+            const bool heldThereAlready = wanted && compiledFolderName(wanted->definition->folder->name) == compiledFolderName(target.folder);
+            // It goes into the folder of the value below, which it must hide
+            // there: one of its own set may be of less weight (values-sw720dp
+            // beside values-sw720dp-land below).
+            if (wanted && wanted->value != held.value && !heldThereAlready)
+                overlaid.targetIn(target.folder, *wanted->definition, target.width, targets).entries.push_back(*wanted);
         }
     }
     for (auto &[key, target] : targets)
@@ -389,6 +363,28 @@ void checkBaseLocation(const QString &base, const QString &workingFolder)
                              .arg(base, file.fileName()));
 }
 
+void checkVariantSources(const QStringList &sources, const GenerationSettings &settings, const QString &workingFolder)
+{
+    if (settings.outputRes.isEmpty())
+        throw UsageError(QStringLiteral("a variant's files go to a folder of their own: give its output res folder"));
+    if (sources.isEmpty())
+        throw UsageError(QStringLiteral("give the res folders of the variant, lowest priority first"));
+    if (settings.overwrite)
+        throw UsageError(QStringLiteral("a variant's output folder holds generated files only: nothing there for --overwrite to replace"));
+    const QString output = realPathOf(absolutePathOf(settings.outputRes, workingFolder));
+    for (const QString &source : sources) {
+        const QString res = absolutePathOf(source, workingFolder);
+        if (!QFileInfo(res).isDir())
+            throw Failure(QFileInfo::exists(res) ? QStringLiteral("%1 is not a folder: a variant is read from its res folders").arg(source)
+                                                 : QStringLiteral("%1: no such folder").arg(source));
+        const QString real = realPathOf(res);
+        if (output == real || output.startsWith(real + u'/') || real.startsWith(output + u'/'))
+            throw UsageError(QStringLiteral("the output res folder %1 and the res folder %2 overlap: the variant's files go to a folder "
+                                            "of their own, which its run owns")
+                                 .arg(settings.outputRes, source));
+    }
+}
+
 void checkOutputRes(const QString &outputRes)
 {
     const QString name = QFileInfo(QDir::cleanPath(outputRes)).fileName();
@@ -418,23 +414,32 @@ GenerationPlan planGeneration(const QStringList &sources, const GenerationSettin
         checkOutputRes(settings.outputRes);
     checkExclusions(settings.exclude);
     const QString workingFolder = workingFolderOf(settings);
+    if (settings.variant)
+        checkVariantSources(sources, settings, workingFolder);
     const std::vector<ResSource> resSources = resSourcesOf(sources, workingFolder);
     RealPaths realPaths;
     // Each res folder's run would take the other's files for stale, and a
     // name of both would be written twice into one folder.
-    if (!settings.outputRes.isEmpty() && resSources.size() > 1)
+    if (!settings.outputRes.isEmpty() && resSources.size() > 1 && !settings.variant)
         throw UsageError(QStringLiteral("one output res folder takes the files of one res folder; %1 res folders were "
                                         "given: generate each into its own output res folder")
                              .arg(resSources.size()));
     GenerationPlan plan;
     plan.overwrite = settings.overwrite;
-    plan.replaceEdited = settings.replaceEdited || settings.overwrite;
+    // A variant's output folder is the build's, not a person's.
+    plan.replaceEdited = settings.replaceEdited || settings.overwrite || settings.variant;
     FilesOfTheRun files;
     bool first = true;
-    for (const ResSource &source : resSources) {
-        if (!QFileInfo(source.res).isDir())
-            throw Failure(QStringLiteral("Cannot read \"%1\": it is not a folder").arg(QDir(workingFolder).relativeFilePath(source.res)));
-        const ResourceTree tree = ResourceTree::read(source.res, source.shownRelative ? workingFolder : QString(), settings.scaling.keepSp);
+    // A variant is one run over all its res folders; otherwise each res folder is a run of its own.
+    for (const ResSource &source : settings.variant ? std::vector<ResSource>{resSources.front()} : resSources) {
+        // What the run reads, lowest priority first: a variant's source sets, or the one res folder.
+        std::vector<ResourceTree> layers;
+        for (const ResSource &layer : settings.variant ? resSources : std::vector<ResSource>{source}) {
+            if (!QFileInfo(layer.res).isDir())
+                throw Failure(QStringLiteral("Cannot read \"%1\": it is not a folder").arg(QDir(workingFolder).relativeFilePath(layer.res)));
+            layers.push_back(ResourceTree::read(layer.res, layer.shownRelative ? workingFolder : QString(), settings.scaling.keepSp));
+        }
+        const ResourceTree &tree = layers.back();
         const QString outputResPath = settings.outputRes.isEmpty() ? source.res : absolutePathOf(settings.outputRes, workingFolder);
         const bool outputShownRelative = settings.outputRes.isEmpty() ? source.shownRelative : QFileInfo(settings.outputRes).isRelative();
         std::optional<ResourceTree> separateOutput;
@@ -445,7 +450,8 @@ GenerationPlan planGeneration(const QStringList &sources, const GenerationSettin
             plan.skipped << separateOutput->skipped;
         }
         const ResourceTree &output = separateOutput ? *separateOutput : tree;
-        plan.skipped << tree.skipped;
+        for (const ResourceTree &layer : layers)
+            plan.skipped << layer.skipped;
         // A source set's res, which builds overlay on main's.
         const QString below = settings.overlaidOn.value(source.res);
         std::optional<ResourceTree> belowTree;
@@ -453,10 +459,17 @@ GenerationPlan planGeneration(const QStringList &sources, const GenerationSettin
         if (!below.isEmpty()) {
             belowTree = ResourceTree::read(below, source.shownRelative ? workingFolder : QString(), settings.scaling.keepSp);
             merged = overlaid(tree, *belowTree);
+        } else if (layers.size() > 1) {
+            merged = mergedAsTheBuildMerges(layers);
         }
-        for (const ValuesFolder &folder : tree.folders) {
-            const bool tier = folder.qualifiers.has(QualifierKind::smallestWidth);
-            for (const ResourceFile &file : folder.files) {
+        std::vector<const ValuesFolder *> foldersRead;
+        for (const ResourceTree &layer : layers) {
+            for (const ValuesFolder &folder : layer.folders)
+                foldersRead.push_back(&folder);
+        }
+        for (const ValuesFolder *folder : foldersRead) {
+            const bool tier = folder->qualifiers.has(QualifierKind::smallestWidth);
+            for (const ResourceFile &file : folder->files) {
                 // With --overwrite a hand-written smallest-width file is not read but replaced.
                 if (file.generated || (tier && settings.overwrite))
                     continue;
@@ -465,7 +478,7 @@ GenerationPlan planGeneration(const QStringList &sources, const GenerationSettin
                 if (tier && !file.entries.empty())
                     plan.tiers << file.shown;
                 if (preview != nullptr && !file.entries.empty())
-                    (tier ? preview->tiers : folder.qualifiers == Qualifiers() ? preview->bases : preview->overrides) << file.shown;
+                    (tier ? preview->tiers : folder->qualifiers == Qualifiers() ? preview->bases : preview->overrides) << file.shown;
                 const bool isBase = !tier &&
                                     std::any_of(file.entries.cbegin(), file.entries.cend(), [](const DimensionEntry &entry) { return entry.scalable.has_value(); });
                 if (isBase && !source.givenFiles.isEmpty() && !source.givenFiles.contains(realPath))
@@ -507,6 +520,8 @@ GenerationPlan planGeneration(const QStringList &sources, const GenerationSettin
             }
         }
         checkNoResourceTwice(output, targets, std::vector<StaleFile>(plan.stale.begin() + qsizetype(staleBefore), plan.stale.end()));
+        if (settings.variant)
+            checkNothingDefinedBeside(layers, targets, output);
         const QString realRes = realPathOf(output.res);
         QStringList handWritten;
         QSet<QString> changedEntries;

@@ -144,6 +144,10 @@ public:
 // A relative base is read from workingFolder (empty: the process's).
 void checkBaseLocation(const QString &base, const QString &workingFolder = {});
 
+// Throws UsageError unless a variant's sources are res folders apart from
+// its output res folder, which settings name; Failure for one missing.
+void checkVariantSources(const QStringList &sources, const GenerationSettings &settings, const QString &workingFolder);
+
 // Throws UsageError when the output res folder is a values folder itself.
 void checkOutputRes(const QString &outputRes);
 
@@ -175,6 +179,11 @@ void checkExclusions(const QStringList &exclusions);
 // settings.overwrite; UsageError for a base or output folder of the wrong
 // kind, several res folders with one output res folder, and an exclusion
 // that is not a glob.
+//
+// With settings.variant, sources are the res folders of one build variant,
+// lowest priority first: the tree Gradle merges of them is planned as one
+// into settings.outputRes, and a target that a source set defines in its
+// configuration too stops the run (Failure).
 //
 // With a preview, also fills it with the value of every dimension at every
 // width of the settings.

@@ -66,6 +66,11 @@ struct GenerationSettings {
     // source set's (src/nightly/res) on main's. Each gets the generated files
     // that keep its own values winning in its builds.
     QHash<QString, QString> overlaidOn;
+    // The sources are the res folders of one build variant, lowest priority
+    // first (main, flavours, build type, the variant's own): merged resource
+    // by resource as Gradle merges them, and planned as one tree into
+    // outputRes, which the run owns (its edited files are replaced).
+    bool variant = false;
     // The folder relative paths are read from and shown relative to; empty:
     // the process's working folder, which a run never changes.
     QString workingFolder;

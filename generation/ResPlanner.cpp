@@ -317,10 +317,15 @@ Target &ResPlanner::targetOf(const Definition &definition, int width, std::map<Q
     QString &folder = folderOfSet_[{definition.set, width}];
     if (folder.isNull())
         folder = folderFor(sets_[size_t(definition.set)], width);
+    return targetIn(folder, definition, width, targets);
+}
+
+Target &ResPlanner::targetIn(const QString &folder, const Definition &definition, int width, std::map<QString, Target> &targets) const
+{
     const QString name = targetName(folder, definition.file->name);
     Target &target = targets[folder + u'/' + name];
     if (target.name.isEmpty())
-        target = {folder, name, sets_[size_t(definition.set)].folderName() + u'/' + name, width, {}, {}};
+        target = {folder, name, setOf(Qualifiers::ofFolder(folder)).folderName() + u'/' + name, width, {}, {}};
     const QString source = definition.folder->name + u'/' + definition.file->name;
     if (!target.sources.contains(source))
         target.sources << source;

@@ -86,6 +86,8 @@ public:
     // The file that holds a definition's value at a width, for the set it
     // is chosen for: made on first use.
     Target &targetOf(const Definition &definition, int width, std::map<QString, Target> &targets) const;
+    // The file of that generated folder that holds a definition's value.
+    Target &targetIn(const QString &folder, const Definition &definition, int width, std::map<QString, Target> &targets) const;
 
     // What a device of a generated folder gets from this tree after the run:
     // the definition it takes and its value there; nothing where none fits.

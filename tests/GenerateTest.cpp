@@ -244,6 +244,14 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{QStringLiteral("res/values--land/dimens.xml")},
                   "dimenscale-cli: res/values--land/dimens.xml: values--land is not a values folder that Android reads"},
         UsageCase{{QStringLiteral("--frobnicate"), theBase}, "dimenscale-cli: Unknown option 'frobnicate'"},
+        UsageCase{{QStringLiteral("--variant"), QStringLiteral("--output-res"), QStringLiteral("out")},
+                  "dimenscale-cli: --variant takes the res folders of the variant, lowest priority first"},
+        UsageCase{{QStringLiteral("--variant"), QStringLiteral("res")},
+                  "dimenscale-cli: a variant's files go to a folder of their own: give its output res folder"},
+        UsageCase{{QStringLiteral("--variant"), QStringLiteral("--output-res"), QStringLiteral("res/generated"), QStringLiteral("res")},
+                  "dimenscale-cli: the output res folder res/generated and the res folder res overlap"},
+        UsageCase{{QStringLiteral("--variant"), QStringLiteral("--overwrite"), QStringLiteral("--output-res"), QStringLiteral("out"), QStringLiteral("res")},
+                  "dimenscale-cli: a variant's output folder holds generated files only"},
         UsageCase{{QStringLiteral("--exclude"), QStringLiteral("divider_*,["), theBase},
                   "dimenscale-cli: exclude '[' is not a valid glob (* any text, ? one character, [abc] one of them)\nUsage:"}));
 
@@ -506,6 +514,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "folders inside one: name the res folder that holds it\nUsage: dimenscale-cli generate [--config FILE] [--base-width B] "
                     "[--widths LIST] [--decimals N] [--keep-sp]\n       [--max-scale X] [--output-res DIR] [--exclude LIST] [--overwrite] "
                     "[--replace-edited]\n       [--check] [--quiet] [RES...]\n"
+                    "       dimenscale-cli generate --variant --output-res DIR [options] RES...\n"
                     "Try 'dimenscale-cli generate --help' for more.\n"}));
 
 // dimenscale.toml holds the run, found from a folder below it; the command

@@ -10,12 +10,14 @@
 #include "project/GradleSettings.h"
 #include "project/ProjectSettings.h"
 #include "project/ShellWords.h"
+#include "tests/ApkValues.h"
 #include "tests/CliInProcess.h"
 #include "tests/TestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -72,90 +74,7 @@ private:
     TestFolder folder_;
 };
 
-#ifndef _WIN32
-// configuration ("sw600dp-v13", "" for the default) -> name -> value in dp,
-// as aapt compiles the res folders given, the first overlaid on the others.
-using Table = std::map<QString, std::map<QString, double>>;
-
-Table compiled(const QStringList &res)
-{
-    TestFolder folder;
-    const QString manifestFile = folder.write(QStringLiteral("AndroidManifest.xml"), manifest);
-    QList<QByteArray> command{"/usr/bin/aapt", "package", "-f", "--auto-add-overlay", "-M", QFile::encodeName(manifestFile)};
-    for (const QString &folderName : res)
-        command << "-S" << QFile::encodeName(folderName);
-    command << "-I" << "/usr/share/android-framework-res/framework-res.apk" << "-F" << QFile::encodeName(folder.path(QStringLiteral("app.apk")));
-    const CliRun built = runProgram(command);
-    EXPECT_EQ(built.exitCode, 0) << built.standardError.toStdString();
-    const CliRun dump = runProgram({"/usr/bin/aapt", "dump", "--values", "resources", QFile::encodeName(folder.path(QStringLiteral("app.apk")))});
-    static const QRegularExpression config(QStringLiteral("^ +config (.*):$"));
-    static const QRegularExpression resource(QStringLiteral("^ +resource 0x[0-9a-f]+ [^:]+:dimen/([a-z_]+):"));
-    static const QRegularExpression value(QStringLiteral("^ +\\((dimension|dimension px)\\) ([-0-9.]+)(dp|px)$"));
-    Table table;
-    QString configuration;
-    QString name;
-    for (const QString &line : dump.standardOutput.split(u'\n')) {
-        if (const auto match = config.match(line); match.hasMatch())
-            configuration = match.captured(1) == u"(default)" ? QString() : match.captured(1);
-        else if (const auto match = resource.match(line); match.hasMatch())
-            name = match.captured(1);
-        else if (const auto match = value.match(line); match.hasMatch())
-            table[configuration][name] = match.captured(2).toDouble() + (match.captured(3) == u"px" ? 100000 : 0);
-    }
-    return table;
-}
-
-// The configuration a device takes name from, and its value.
-std::optional<std::pair<QString, double>> resolved(const Table &table, const QString &name, const Qualifiers &device)
-{
-    std::vector<Qualifiers> folders;
-    std::vector<std::pair<QString, double>> values;
-    for (const auto &[configuration, names] : table) {
-        if (const auto found = names.find(name); found != names.end()) {
-            folders.push_back(Qualifiers::ofFolder(configuration.isEmpty() ? QStringLiteral("values") : QStringLiteral("values-") + configuration));
-            values.push_back({configuration, found->second});
-        }
-    }
-    const int chosen = chosenFolder(folders, device);
-    return chosen < 0 ? std::nullopt : std::optional(values[size_t(chosen)]);
-}
-
 const QList<int> widths{360, 600, 720};
-
-// Each variant (main alone, nightly over main) gives every device of the grid
-// the value it gave before, scaled from the width its folder was written for
-// to the widest width of the list (or of that folder) the device reaches.
-void expectEveryDeviceScaled(const std::map<QString, Table> &before, const std::map<QString, Table> &after)
-{
-    for (const auto &[variant, table] : before) {
-        for (const int sw : {320, 360, 400, 600, 650, 720, 800}) {
-            for (const bool land : {false, true}) {
-                const Qualifiers device = Qualifiers::ofFolder(QStringLiteral("values-sw%1dp-w%2dp-h%3dp-%4-v30")
-                                                                   .arg(sw)
-                                                                   .arg(land ? sw * 2 : sw)
-                                                                   .arg(land ? sw : sw * 2)
-                                                                   .arg(land ? QStringLiteral("land") : QStringLiteral("port")));
-                for (const char *name : {"logo", "margin", "gap", "line", "pad"}) {
-                    const auto was = resolved(table, QString::fromLatin1(name), device);
-                    const auto is = resolved(after.at(variant), QString::fromLatin1(name), device);
-                    ASSERT_EQ(was.has_value(), is.has_value());
-                    if (!was)
-                        continue;
-                    const Qualifiers folder = Qualifiers::ofFolder(was->first.isEmpty() ? QStringLiteral("values") : QStringLiteral("values-") + was->first);
-                    const int writtenFor = folder.has(QualifierKind::smallestWidth) ? folder.number(QualifierKind::smallestWidth) : 360;
-                    int reached = folder.number(QualifierKind::smallestWidth);
-                    for (const int width : widths)
-                        reached = width <= sw ? std::max(reached, width) : reached;
-                    const double expected = was->second >= 100000 || reached == 0 ? was->second : was->second * reached / writtenFor;
-                    EXPECT_NEAR(is->second, expected, 0.006)
-                        << variant.toStdString() << " sw" << sw << (land ? " land " : " port ") << name << ": was " << was->second
-                        << " from '" << was->first.toStdString() << "', is from '" << is->first.toStdString() << "'";
-                }
-            }
-        }
-    }
-}
-#endif
 
 // With no RES and no settings file, a run inside a project takes every
 // module's main res folder, and gives each source set that builds overlay
@@ -163,10 +82,16 @@ void expectEveryDeviceScaled(const std::map<QString, Table> &before, const std::
 TEST(Project, EveryVariantKeepsItsDesignersValues)
 {
     const AndroidProject project;
+    // A flavour's own tablet file: at sw720 it wins over main's landscape
+    // value, which main's generated values-sw720dp-land would hold.
+    project.write(QStringLiteral("app/src/paid/res/values-sw720dp/dimens.xml"), resources("<dimen name='gap'>30dp</dimen>"));
     const QString main = project.path(QStringLiteral("app/src/main/res"));
     const QString nightly = project.path(QStringLiteral("app/src/nightly/res"));
+    const QString paid = project.path(QStringLiteral("app/src/paid/res"));
 #ifndef _WIN32
-    const std::map<QString, Table> before{{QStringLiteral("main"), compiled({main})}, {QStringLiteral("nightly"), compiled({nightly, main})}};
+    const std::map<QString, Table> before{{QStringLiteral("main"), compiled({main})},
+                                          {QStringLiteral("nightly"), compiled({nightly, main})},
+                                          {QStringLiteral("paid"), compiled({paid, main})}};
 #endif
     const QStringList arguments{QStringLiteral("--widths"), QStringLiteral("360,600,720")};
     CliRun run = project.generate(arguments, QStringLiteral("app/src"));
@@ -180,10 +105,93 @@ TEST(Project, EveryVariantKeepsItsDesignersValues)
     EXPECT_EQ(QDir(project.path(QStringLiteral("app/build/intermediates/res"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("values")});
 #ifndef _WIN32
-    expectEveryDeviceScaled(before, {{QStringLiteral("main"), compiled({main})}, {QStringLiteral("nightly"), compiled({nightly, main})}});
+    expectEveryDeviceScaled(before,
+                            {{QStringLiteral("main"), compiled({main})},
+                             {QStringLiteral("nightly"), compiled({nightly, main})},
+                             {QStringLiteral("paid"), compiled({paid, main})}},
+                            widths);
 #endif
     run = project.generate(QStringList{QStringLiteral("--check"), QStringLiteral("--quiet")} + arguments);
     EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+}
+
+// The files below a folder, by path relative to it, and their bytes.
+std::map<QString, QByteArray> filesBelow(const QString &folder)
+{
+    std::map<QString, QByteArray> files;
+    QDirIterator found(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (found.hasNext()) {
+        const QString path = found.next();
+        files[QDir(folder).relativeFilePath(path)] = readFile(path);
+    }
+    return files;
+}
+
+// A build variant's res folders, lowest priority first, merged as Gradle
+// merges them: the output gives every device what the merged tree gave it,
+// scaled, whatever priority the build gives the output; of main alone, it
+// is what generate writes into main; the output folder is the run's own;
+// and it never defines what a res folder defines in the same configuration.
+TEST(Project, AVariantIsGeneratedFromItsMergedResFolders)
+{
+    const AndroidProject project;
+    project.write(QStringLiteral("app/src/paid/res/values-sw720dp/dimens.xml"), resources("<dimen name='gap'>30dp</dimen>"));
+    project.write(QStringLiteral("app/src/paidNightly/res/layout/main.xml"), "<FrameLayout/>\n");
+    const QString outShown = QStringLiteral("app/build/generated/res/dimenscale/paidNightly");
+    const QString out = project.path(outShown);
+    const QStringList sourceSets{QStringLiteral("app/src/main/res"), QStringLiteral("app/src/nightly/res"), QStringLiteral("app/src/paid/res"),
+                                 QStringLiteral("app/src/paidNightly/res")};
+    const auto variant = [&](const QStringList &res, const QString &output, const char *widthList = "360,600,720") {
+        return project.generate(QStringList{QStringLiteral("--variant"), QStringLiteral("--quiet"), QStringLiteral("--widths"),
+                                            QString::fromLatin1(widthList), QStringLiteral("--output-res"), output} +
+                                res);
+    };
+    CliRun run = variant(sourceSets, outShown);
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_EQ(run.standardError, QString());
+#ifndef _WIN32
+    const QString main = project.path(QStringLiteral("app/src/main/res"));
+    const QString nightly = project.path(QStringLiteral("app/src/nightly/res"));
+    const QString paid = project.path(QStringLiteral("app/src/paid/res"));
+    const std::map<QString, Table> before{{QStringLiteral("paidNightly"), compiled({paid, nightly, main})}};
+    expectEveryDeviceScaled(before, {{QStringLiteral("paidNightly"), compiled({out, paid, nightly, main})}}, widths);
+    expectEveryDeviceScaled(before, {{QStringLiteral("paidNightly"), compiled({paid, nightly, main, out})}}, widths);
+#endif
+
+    // Edits there are replaced, and what is no longer made goes.
+    const std::map<QString, QByteArray> made = filesBelow(out);
+    project.write(QStringLiteral("app/build/generated/res/dimenscale/paidNightly/values-sw600dp/dimens.xml"),
+                  made.at(QStringLiteral("values-sw600dp/dimens.xml")) + "<!-- edited -->\n");
+    run = variant(sourceSets, outShown, "360,600");
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    std::map<QString, QByteArray> without720 = made;
+    std::erase_if(without720, [](const auto &file) { return file.first.startsWith(u"values-sw720dp"); });
+    EXPECT_EQ(filesBelow(out), without720);
+    EXPECT_FALSE(QFileInfo::exists(out + QStringLiteral("/values-sw720dp")));
+
+    // Main alone: what generate writes into main, byte for byte (there beside
+    // the hand-written tier as dimens_generated.xml).
+    const QString mainOut = project.path(QStringLiteral("app/build/generated/res/dimenscale/main"));
+    run = variant({QStringLiteral("app/src/main/res")}, mainOut);
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    run = project.generate({QStringLiteral("--quiet"), QStringLiteral("--widths"), QStringLiteral("360,600,720"), QStringLiteral("app/src/main/res")});
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    const std::map<QString, QByteArray> inMain = filesBelow(project.path(QStringLiteral("app/src/main/res")));
+    for (const auto &[file, bytes] : filesBelow(mainOut)) {
+        const QString beside = file.chopped(4) + QStringLiteral("_generated.xml");
+        EXPECT_EQ(inMain.count(beside) == 1 ? inMain.at(beside) : inMain.count(file) == 1 ? inMain.at(file) : QByteArray(), bytes) << file.toStdString();
+    }
+
+    // Files generated into a source set would meet the variant's in one configuration.
+    const std::map<QString, QByteArray> outBefore = filesBelow(out);
+    run = variant(sourceSets, outShown);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(linuxForm(run.standardError)
+                    .startsWith(QStringLiteral("dimenscale-cli: app/src/main/res/values-sw360dp/dimens.xml defines dimen \"logo\", which "
+                                               "app/build/generated/res/dimenscale/paidNightly/values-sw360dp/dimens.xml would define too")))
+        << run.standardError.toStdString();
+    EXPECT_TRUE(run.standardError.contains(QStringLiteral("dimenscale-cli clean"))) << run.standardError.toStdString();
+    EXPECT_EQ(filesBelow(out), outBefore);
 }
 
 struct GivenCase {
