@@ -1,0 +1,68 @@
+// The judge of a real Android build (scripts/test-gradle): the APKs Gradle
+// built of each variant with dimenscale.gradle give every device of the grid
+// the value the APKs built without it gave, scaled; and those built of the
+// files that generate writes into the source sets agree with them. The
+// folders of the APKs and the widths come from the script.
+#include "tests/ApkValues.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QProcessEnvironment>
+
+namespace {
+
+QString setting(const char *name) { return QProcessEnvironment::systemEnvironment().value(QString::fromLatin1(name)); }
+
+std::map<QString, Table> apksIn(const QString &folder, const QStringList &names)
+{
+    std::map<QString, Table> tables;
+    for (const QString &name : names)
+        tables[name] = tableOfApk(QDir(folder).filePath(name));
+    return tables;
+}
+
+QList<int> widths()
+{
+    QList<int> widths;
+    for (const QString &width : setting("JUDGE_WIDTHS").split(u','))
+        widths << width.toInt();
+    return widths;
+}
+
+TEST(GradleBuild, EveryDeviceOfEveryVariantGetsItsValueScaled)
+{
+    const QString before = setting("JUDGE_BEFORE");
+    if (before.isEmpty())
+        GTEST_SKIP() << "run by scripts/test-gradle";
+    const QStringList apks = QDir(before).entryList({QStringLiteral("*.apk")});
+    ASSERT_FALSE(apks.isEmpty());
+    expectEveryDeviceScaled(apksIn(before, apks), apksIn(setting("JUDGE_AFTER"), apks), widths());
+}
+
+TEST(GradleBuild, TheFilesGeneratedIntoTheSourceSetsAgree)
+{
+    const QString inPlace = setting("JUDGE_IN_PLACE");
+    if (inPlace.isEmpty())
+        GTEST_SKIP() << "run by scripts/test-gradle";
+    const QStringList apks = setting("JUDGE_AGREEING").split(u',');
+    const std::map<QString, Table> generated = apksIn(inPlace, apks);
+    const std::map<QString, Table> built = apksIn(setting("JUDGE_AFTER"), apks);
+    for (const auto &[apk, table] : built) {
+        for (const auto &[sw, device] : deviceGrid()) {
+            for (const auto &[configuration, values] : table) {
+                for (const auto &[name, value] : values) {
+                    const auto byGradle = resolved(table, name, device);
+                    const auto inSourceSets = resolved(generated.at(apk), name, device);
+                    ASSERT_EQ(byGradle.has_value(), inSourceSets.has_value()) << apk.toStdString() << " " << name.toStdString();
+                    if (!byGradle)
+                        continue;
+                    EXPECT_NEAR(byGradle->second, inSourceSets->second, 0.006)
+                        << apk.toStdString() << " " << device.folderName().toStdString() << " " << name.toStdString();
+                }
+            }
+        }
+    }
+}
+
+} // namespace
