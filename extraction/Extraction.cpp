@@ -1,4 +1,5 @@
 #include "extraction/Extraction.h"
+#include "generation/ResourceTree.h"
 
 #include "base/Failure.h"
 #include "generation/ExistingFile.h"
@@ -47,15 +48,10 @@ struct Definitions {
     std::multimap<QString, Defined> anywhere;
 };
 
-bool isDimension(const xml::Node &child)
-{
-    return child.isElement() && (child.name() == u"dimen" || (child.name() == u"item" && child.attribute("type") == u"dimen"));
-}
-
 void collectDefined(const xml::Document &document, const QString &shown, const QString &nameForm, bool byDefault, Definitions &defined)
 {
     for (const xml::Node &child : document.documentElement().childNodes()) {
-        if (!isDimension(child))
+        if (!isDimensionEntry(child))
             continue;
         const QString name = child.attribute("name").value_or(QString());
         const std::optional<QString> value = child.value();

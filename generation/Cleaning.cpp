@@ -24,8 +24,8 @@ std::vector<GeneratedFileFound> generatedFilesIn(const QStringList &resFolders, 
                     continue;
                 using State = GeneratedFileFound::State;
                 const State state = !realPaths.of(file.path).startsWith(realRes + u'/')         ? State::outside
-                                    : generatedMarkerOf(file.generatedBytes)->digest.isEmpty() ? State::undated
-                                    : editedSinceGenerated(file.generatedBytes, file.shown)    ? State::edited
+                                    : file.marker->digest.isEmpty() ? State::undated
+                                    : file.editedByHand()    ? State::edited
                                                                                                 : State::untouched;
                 found.push_back({file.path, file.shown, state});
             }

@@ -2,6 +2,7 @@
 
 #include "base/Failure.h"
 #include "generation/ExactScaling.h"
+#include "generation/Exclusions.h"
 #include "generation/Resolution.h"
 
 #include <QRegularExpression>

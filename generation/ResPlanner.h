@@ -1,6 +1,7 @@
 #pragma once
 
-#include "generation/Generation.h"
+#include "generation/GenerationPreview.h"
+#include "generation/GenerationSettings.h"
 #include "generation/Qualifiers.h"
 #include "generation/ResourceTree.h"
 

@@ -12,8 +12,6 @@
 #include <string_view>
 #include <system_error>
 
-namespace {
-
 bool isDimensionEntry(const xml::Node &node)
 {
     if (!node.isElement())
@@ -21,6 +19,8 @@ bool isDimensionEntry(const xml::Node &node)
     const QString name = node.name();
     return name == u"dimen" || (name == u"item" && node.attribute("type") == u"dimen");
 }
+
+namespace {
 
 std::shared_ptr<xml::Document> loaded(const QByteArray &content, const QString &shown)
 {
@@ -106,8 +106,10 @@ std::vector<FolderEntry> entriesIn(const QString &folder, const QString &shown)
 
 ResourceFile ResourceFile::of(const QString &path, const QString &shown, const QByteArray &content, bool inSmallestWidthFolder, bool keepSp)
 {
-    ResourceFile file{QFileInfo(path).fileName(), path, shown, false, {}, {}, {}};
-    file.generated = inSmallestWidthFolder && isGeneratedFile(content);
+    ResourceFile file{QFileInfo(path).fileName(), path, shown, false, {}, {}, {}, false, {}};
+    if (inSmallestWidthFolder)
+        file.marker = generatedMarkerOf(content);
+    file.generated = file.marker.has_value();
     if (file.generated) {
         file.generatedBytes = content;
         return file;
@@ -192,14 +194,21 @@ std::optional<std::vector<GeneratedEntry>> generatedEntriesOf(const QByteArray &
 bool editedSinceGenerated(const QByteArray &bytes, const QString &shown)
 {
     const std::optional<GeneratedMarker> marker = generatedMarkerOf(bytes);
-    if (!marker || marker->digest.isEmpty())
+    return marker && editedSinceGenerated(*marker, bytes, shown);
+}
+
+bool ResourceFile::editedByHand() const { return marker && editedSinceGenerated(*marker, generatedBytes, shown); }
+
+bool editedSinceGenerated(const GeneratedMarker &marker, const QByteArray &bytes, const QString &shown)
+{
+    if (marker.digest.isEmpty())
         return false;
-    if (marker->digestKind == DigestKind::wholeFile)
-        return marker->fileDigest != marker->digest;
+    if (marker.digestKind == DigestKind::wholeFile)
+        return marker.fileDigest != marker.digest;
     // A digest of the entries alone, as earlier versions wrote it: anything
     // in the root besides them (a bool, a comment) was added by a person.
     const std::optional<std::vector<GeneratedEntry>> entries = generatedEntriesOf(bytes, shown);
-    if (!entries || entriesDigest(*entries) != marker->digest)
+    if (!entries || entriesDigest(*entries) != marker.digest)
         return true;
     const xml::Document document = xml::Document::loadFromBytes(bytes, shown);
     for (const xml::Node &child : document.documentElement().childNodes()) {

@@ -5,6 +5,7 @@
 #include "generation/Qualifiers.h"
 #include "xml/XmlDocument.h"
 
+#include <QDir>
 #include <QString>
 
 #include <memory>
@@ -46,6 +47,11 @@ struct ResourceFile {
     // string, a bool): never replaced, since that resource would be lost.
     // Known for files of smallest-width folders.
     bool holdsOtherResources = false;
+    // What a generated file's marker says, read once: its options and digest.
+    std::optional<GeneratedMarker> marker;
+
+    // A generated file whose bytes no longer give its digest (editedSinceGenerated()).
+    bool editedByHand() const;
 
     // The file at path as its content gives it: generated (in a
     // smallest-width folder, with the marker) or read, its dimensions parsed.
@@ -88,6 +94,12 @@ struct ResourceTree {
     QString workingFolder;
 };
 
+// The path of the file name in the values folder folder of res.
+inline QString pathIn(const QString &res, const QString &folder, const QString &name)
+{
+    return QDir::cleanPath(res + u'/' + folder + u'/' + name);
+}
+
 // The dimension entries of a generated file's bytes, read again; nothing
 // when they do not parse (a person broke them).
 std::optional<std::vector<GeneratedEntry>> generatedEntriesOf(const QByteArray &bytes, const QString &shown);
@@ -99,3 +111,7 @@ std::optional<std::vector<GeneratedEntry>> generatedEntriesOf(const QByteArray &
 // give it or the root holds anything else; one made before digests were
 // recorded cannot tell, and counts as not edited.
 bool editedSinceGenerated(const QByteArray &bytes, const QString &shown);
+bool editedSinceGenerated(const GeneratedMarker &marker, const QByteArray &bytes, const QString &shown);
+
+// A dimension resource: a dimen element, or an item of type dimen.
+bool isDimensionEntry(const xml::Node &node);

@@ -1,0 +1,14 @@
+#include "generation/Exclusions.h"
+
+#include "base/Failure.h"
+
+#include <QRegularExpression>
+
+void checkExclusions(const QStringList &exclusions)
+{
+    for (const QString &exclusion : exclusions) {
+        const QString pattern = QRegularExpression::wildcardToRegularExpression(exclusion);
+        if (!QRegularExpression(pattern).isValid())
+            throw UsageError(QStringLiteral("exclude '%1' is not a valid glob (* any text, ? one character, [abc] one of them)").arg(exclusion));
+    }
+}

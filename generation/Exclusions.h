@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QStringList>
+
+// Throws UsageError naming the first exclusion that is not a valid glob.
+void checkExclusions(const QStringList &exclusions);
+

@@ -1,0 +1,122 @@
+#include "generation/PlanChecks.h"
+
+#include "base/Failure.h"
+
+#include <QDir>
+#include <QHash>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+void checkNoResourceTwice(const ResourceTree &output, const std::map<QString, Target> &targets, const std::vector<StaleFile> &stale)
+{
+    std::map<QString, std::vector<const Target *>> targetsIn;
+    for (const auto &[key, target] : targets)
+        targetsIn[compiledFolderName(target.folder)].push_back(&target);
+    for (const ValuesFolder &folder : output.folders) {
+        const auto inFolder = targetsIn.find(compiledFolderName(folder.name));
+        if (inFolder == targetsIn.end())
+            continue;
+        const bool anyFileStays = std::any_of(folder.files.cbegin(), folder.files.cend(), [&](const ResourceFile &file) {
+            return targets.count(folder.name + u'/' + file.name) == 0;
+        });
+        if (!anyFileStays)
+            continue;
+        QHash<QString, const Target *> generatedIn; // dimension name -> the target that holds it
+        for (const Target *target : inFolder->second) {
+            for (const HeldEntry &held : target->entries)
+                generatedIn.insert(held.definition->entry->name, target);
+        }
+        for (const ResourceFile &file : folder.files) {
+            if (targets.count(folder.name + u'/' + file.name) != 0)
+                continue;
+            // A stale file that the run removes, or that stops it, is no longer in the way.
+            const bool goes = std::any_of(stale.cbegin(), stale.cend(), [&](const StaleFile &staleFile) {
+                return staleFile.absolutePath == file.path && (staleFile.removed || staleFile.editedByHand);
+            });
+            if (goes)
+                continue;
+            std::vector<QString> names;
+            if (file.generated) {
+                for (const GeneratedEntry &entry : generatedEntriesOf(file.generatedBytes, file.shown).value_or(std::vector<GeneratedEntry>()))
+                    names.push_back(entry.name);
+            } else
+                std::transform(file.entries.cbegin(), file.entries.cend(), std::back_inserter(names),
+                               [](const DimensionEntry &entry) { return entry.name; });
+            for (const QString &name : names) {
+                if (generatedIn.contains(name))
+                    throw Failure(QStringLiteral("%1 defines dimen \"%2\", which %3 would define too, and Android's compiler "
+                                                 "refuses a resource defined twice in one folder%4; nothing was written")
+                                      .arg(file.shown, name,
+                                           output.shownPath(pathIn(output.res, folder.name, generatedIn.value(name)->name)),
+                                           file.generated ? QStringLiteral(" (remove the generated file no run makes any more)") : QString()));
+            }
+        }
+    }
+}
+
+void checkNothingDefinedBeside(const std::vector<ResourceTree> &layers, const std::map<QString, Target> &targets, const ResourceTree &output)
+{
+    QHash<QString, const Target *> targetOf; // configuration compiled/name -> the target that holds it
+    for (const auto &[key, target] : targets) {
+        for (const HeldEntry &held : target.entries)
+            targetOf.insert(compiledFolderName(target.folder) + u'/' + held.definition->entry->name, &target);
+    }
+    for (const ResourceTree &layer : layers) {
+        for (const ValuesFolder &folder : layer.folders) {
+            const QString configuration = compiledFolderName(folder.name);
+            for (const ResourceFile &file : folder.files) {
+                QStringList names;
+                if (file.generated) {
+                    for (const GeneratedEntry &entry : generatedEntriesOf(file.generatedBytes, file.shown).value_or(std::vector<GeneratedEntry>()))
+                        names << entry.name;
+                } else {
+                    for (const DimensionEntry &entry : file.entries)
+                        names << entry.name;
+                }
+                for (const QString &name : names) {
+                    const Target *target = targetOf.value(configuration + u'/' + name);
+                    if (target == nullptr)
+                        continue;
+                    throw Failure(QStringLiteral("%1 defines dimen \"%2\", which %3 would define too: the build would compile both "
+                                                 "into one configuration, where one hides the other or the merge refuses them%4; "
+                                                 "nothing was written")
+                                      .arg(file.shown, name, output.shownPath(QDir::cleanPath(output.res + u'/' + target->folder + u'/' + target->name)),
+                                           file.generated ? QStringLiteral(" (it was generated into the source set: remove such files with "
+                                                                           "dimenscale-cli clean, or keep them and let the build check them)")
+                                                          : QString()));
+                }
+            }
+        }
+    }
+}
+
+QStringList widerThanTheScreen(const std::map<QString, Target> &targets, const QStringList &allowed)
+{
+    std::vector<QRegularExpression> allowedNames;
+    for (const QString &glob : allowed)
+        allowedNames.emplace_back(QRegularExpression::wildcardToRegularExpression(glob));
+    std::map<const Definition *, std::pair<int, QString>> widest; // the first width, and the value there
+    for (const auto &[key, target] : targets) {
+        for (const HeldEntry &held : target.entries) {
+            const DimensionEntry &entry = *held.definition->entry;
+            if (!entry.scalable || !held.value.endsWith(u"dp") || held.value.chopped(2).toDouble() <= target.width)
+                continue;
+            if (std::any_of(allowedNames.cbegin(), allowedNames.cend(), [&](const QRegularExpression &name) { return name.match(entry.name).hasMatch(); }))
+                continue;
+            auto &first = widest[held.definition];
+            if (first.first == 0 || target.width < first.first)
+                first = {target.width, held.value};
+        }
+    }
+    std::vector<std::pair<const Definition *, std::pair<int, QString>>> ordered(widest.cbegin(), widest.cend());
+    std::sort(ordered.begin(), ordered.end(), [](const auto &a, const auto &b) { return a.first->order < b.first->order; });
+    QStringList notes;
+    for (const auto &[definition, first] : ordered)
+        notes << QStringLiteral("%1:%2: %3 \"%4\" is %5 at smallest width %6dp, wider than the screen")
+                     .arg(definition->file->shown)
+                     .arg(definition->entry->line)
+                     .arg(definition->entry->element.name(), definition->entry->name, first.second)
+                     .arg(first.first);
+    return notes;
+}

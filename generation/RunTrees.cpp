@@ -1,0 +1,64 @@
+#include "generation/RunTrees.h"
+
+#include "base/Failure.h"
+#include "generation/SourceSetMerge.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+QStringList RunTrees::skipped() const
+{
+    QStringList skipped = separateOutput ? separateOutput->skipped : QStringList();
+    for (const ResourceTree &layer : layers)
+        skipped << layer.skipped;
+    return skipped;
+}
+
+RunTrees runTreesOf(const std::vector<ResSource> &run, const ResourceTree *below, const GenerationSettings &settings, const QString &workingFolder)
+{
+    RunTrees trees;
+    for (const ResSource &layer : run) {
+        if (!QFileInfo(layer.res).isDir())
+            throw Failure(QStringLiteral("Cannot read \"%1\": it is not a folder").arg(QDir(workingFolder).relativeFilePath(layer.res)));
+        trees.layers.push_back(ResourceTree::read(layer.res, layer.shownRelative ? workingFolder : QString(), settings.scaling.keepSp));
+    }
+    const ResSource &source = run.front();
+    const QString outputRes = settings.outputRes.isEmpty() ? source.res : absolutePathOf(settings.outputRes, workingFolder);
+    if (outputRes != source.res) {
+        const bool shownRelative = QFileInfo(settings.outputRes).isRelative();
+        trees.separateOutput = QFileInfo(outputRes).isDir()
+                                   ? ResourceTree::read(outputRes, shownRelative ? workingFolder : QString(), settings.scaling.keepSp)
+                                   : ResourceTree{outputRes, shownRelative, {}, {}, workingFolder};
+    }
+    if (below != nullptr)
+        trees.merged = overlaid(trees.layers.back(), *below);
+    else if (trees.layers.size() > 1)
+        trees.merged = mergedAsTheBuildMerges(trees.layers);
+    return trees;
+}
+
+void noteFilesRead(const RunTrees &trees, const QStringList &givenFiles, bool overwrite, RealPaths &realPaths, FilesOfTheRun &files,
+                   GenerationPlan &plan, GenerationPreview *preview)
+{
+    for (const ResourceTree &layer : trees.layers) {
+        for (const ValuesFolder &folder : layer.folders) {
+            const bool tier = folder.qualifiers.has(QualifierKind::smallestWidth);
+            for (const ResourceFile &file : folder.files) {
+                if (file.generated || (tier && overwrite))
+                    continue;
+                const QString realPath = realPaths.of(file.path);
+                files.addRead(realPath, file.shown);
+                if (tier && !file.entries.empty())
+                    plan.tiers << file.shown;
+                if (preview != nullptr && !file.entries.empty())
+                    (tier ? preview->tiers : folder.qualifiers == Qualifiers() ? preview->bases : preview->overrides) << file.shown;
+                const bool isBase = !tier && std::any_of(file.entries.cbegin(), file.entries.cend(),
+                                                         [](const DimensionEntry &entry) { return entry.scalable.has_value(); });
+                if (isBase && !givenFiles.isEmpty() && !givenFiles.contains(realPath))
+                    plan.alsoRead << file.shown;
+            }
+        }
+    }
+}
