@@ -138,8 +138,13 @@ std::optional<GeneratedMarker> generatedMarkerOf(const QByteArray &bytes)
     static const QRegularExpression tail(QStringLiteral("for smallest width [0-9]+dp \\(([^)]*)\\)\\. (?:(Entries|File) digest ([0-9a-f]{16})\\. )?"
                                                         "Do not edit: it is replaced when it is generated again\\. $"));
     const QRegularExpressionMatch match = tail.match(QString::fromUtf8(QByteArrayView(bytes).sliced(start, end - start)));
-    GeneratedMarker marker{match.captured(1), match.captured(3), match.captured(2) == u"File" ? DigestKind::wholeFile : DigestKind::entries, {}};
-    if (const qsizetype at = fileDigestAt(bytes, start, end); marker.digestKind == DigestKind::wholeFile && at >= 0)
-        marker.fileDigest = digestOfFile(bytes, start, at);
+    GeneratedMarker marker{match.captured(1), match.captured(3), match.captured(2) == u"File" ? DigestKind::wholeFile : DigestKind::entries, start, -1};
+    if (marker.digestKind == DigestKind::wholeFile)
+        marker.digestAt = fileDigestAt(bytes, start, end);
     return marker;
+}
+
+QString fileDigestOf(const GeneratedMarker &marker, const QByteArray &bytes)
+{
+    return marker.digestKind == DigestKind::wholeFile && marker.digestAt >= 0 ? digestOfFile(bytes, marker.textAt, marker.digestAt) : QString();
 }

@@ -47,9 +47,16 @@ struct GeneratedMarker {
     // The digest the run recorded; empty in files made before digests were.
     QString digest;
     DigestKind digestKind = DigestKind::wholeFile;
-    // For a digest of the whole file, that of the file as it is now.
-    QString fileDigest;
+    // Where the marker's text and, for a digest of the whole file, the digest
+    // stand in the bytes (-1: nowhere), for fileDigestOf().
+    qsizetype textAt = -1;
+    qsizetype digestAt = -1;
 };
+
+// For a marker with a digest of the whole file, the digest of bytes as they
+// are now; empty for any other. Worked out only when asked: a run with
+// nothing to do compares bytes alone.
+QString fileDigestOf(const GeneratedMarker &marker, const QByteArray &bytes);
 
 // The marker of a generated file: a comment among those before the root
 // element, whatever else stands before it (a licence comment, blank lines, a

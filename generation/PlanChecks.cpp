@@ -91,6 +91,27 @@ void checkNothingDefinedBeside(const std::vector<ResourceTree> &layers, const st
     }
 }
 
+namespace {
+
+// Whether a number in dp exceeds width. Scaled values are plain decimals,
+// read digit by digit (a parse as a double took a tenth of a run with
+// nothing to do); any other form, as written, is parsed.
+bool widerThan(QStringView number, int width)
+{
+    qint64 whole = 0;
+    qsizetype at = 0;
+    for (; at < number.size() && number[at].isDigit() && whole <= largestWidth; ++at)
+        whole = whole * 10 + number[at].digitValue();
+    const QStringView fraction = number.sliced(at);
+    const bool plain = at > 0 && (fraction.isEmpty() || (fraction[0] == u'.' && std::all_of(fraction.begin() + 1, fraction.end(),
+                                                                                              [](QChar c) { return c.isDigit(); })));
+    if (!plain)
+        return number.toDouble() > width;
+    return whole > width || (whole == width && std::any_of(fraction.begin(), fraction.end(), [](QChar c) { return c.isDigit() && c != u'0'; }));
+}
+
+} // namespace
+
 QStringList widerThanTheScreen(const std::map<QString, Target> &targets, const QStringList &allowed)
 {
     std::vector<QRegularExpression> allowedNames;
@@ -100,7 +121,7 @@ QStringList widerThanTheScreen(const std::map<QString, Target> &targets, const Q
     for (const auto &[key, target] : targets) {
         for (const HeldEntry &held : target.entries) {
             const DimensionEntry &entry = *held.definition->entry;
-            if (!entry.scalable || !held.value.endsWith(u"dp") || held.value.chopped(2).toDouble() <= target.width)
+            if (!entry.scalable || !held.value.endsWith(u"dp") || !widerThan(QStringView(held.value).chopped(2), target.width))
                 continue;
             if (std::any_of(allowedNames.cbegin(), allowedNames.cend(), [&](const QRegularExpression &name) { return name.match(entry.name).hasMatch(); }))
                 continue;

@@ -204,7 +204,7 @@ bool editedSinceGenerated(const GeneratedMarker &marker, const QByteArray &bytes
     if (marker.digest.isEmpty())
         return false;
     if (marker.digestKind == DigestKind::wholeFile)
-        return marker.fileDigest != marker.digest;
+        return fileDigestOf(marker, bytes) != marker.digest;
     // A digest of the entries alone, as earlier versions wrote it: anything
     // in the root besides them (a bool, a comment) was added by a person.
     const std::optional<std::vector<GeneratedEntry>> entries = generatedEntriesOf(bytes, shown);

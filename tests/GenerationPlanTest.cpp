@@ -81,7 +81,7 @@ TEST(GenerationPlan, TheMarkerNamesItsSourcesWhateverTheyHold)
     EXPECT_EQ(marker->options, QStringLiteral("base width 360dp, 2 decimals, sp scaled"));
     EXPECT_EQ(marker->digestKind, DigestKind::wholeFile);
     EXPECT_EQ(marker->digest.size(), 16);
-    EXPECT_EQ(marker->digest, marker->fileDigest);
+    EXPECT_EQ(marker->digest, fileDigestOf(*marker, made));
     EXPECT_TRUE(made.contains(" from values/a%0Ab.xml, values/%251.xml, values/%250A.xml, values/x-%2Dy.xml, values/it's \"q\".xml, "))
         << made.toStdString();
     EXPECT_FALSE(editedSinceGenerated(made, {}));
