@@ -1,5 +1,6 @@
 #include "generation/ResPlanner.h"
 
+#include "base/EachIndex.h"
 #include "base/Failure.h"
 #include "generation/ExactScaling.h"
 #include "generation/Exclusions.h"
@@ -114,20 +115,45 @@ std::vector<PreviewRow> ResPlanner::preview(const QList<int> &widths, const QSet
 
 std::map<QString, Target> ResPlanner::targets() const
 {
-    std::map<QString, Target> targets;
-    std::vector<const Definition *> winners;
+    std::vector<std::vector<const Definition *>> winnersOfLevel;
     int previous = 0;
     for (const int width : levels_) {
         // The winners change only where a width crosses a folder's smallest width, width or height.
         if (previous == 0 || std::any_of(breakpoints_.cbegin(), breakpoints_.cend(), [&](int at) { return previous < at && at <= width; }))
-            winners = winnersAt(width);
-        addLevel(width, winners, targets);
+            winnersOfLevel.push_back(winnersAt(width));
+        else
+            winnersOfLevel.push_back(winnersOfLevel.back());
+        // Found before the levels are made side by side, which only read them.
+        for (const Definition *winner : winnersOfLevel.back())
+            folderOfSetAt(winner->set, width);
         previous = width;
     }
+    // Each level's files are its own (their folders name its width), so the
+    // levels are made side by side and then put together; not where a file
+    // kept beside is noted as it is found, in the order of the levels.
+    std::vector<std::map<QString, Target>> ofLevel(levels_.size());
+    const auto addLevelAt = [&](size_t i) { addLevel(levels_[qsizetype(i)], winnersOfLevel[i], ofLevel[i]); };
+    if (settings_.overwrite) {
+        for (size_t i = 0; i < ofLevel.size(); ++i)
+            addLevelAt(i);
+    } else {
+        forEachIndex(ofLevel.size(), addLevelAt, 1);
+    }
+    std::map<QString, Target> targets;
+    for (std::map<QString, Target> &level : ofLevel)
+        targets.merge(level);
     for (auto &[key, target] : targets)
         std::sort(target.entries.begin(), target.entries.end(),
                   [](const HeldEntry &a, const HeldEntry &b) { return a.definition->order < b.definition->order; });
     return targets;
+}
+
+const QString &ResPlanner::folderOfSetAt(int set, int width) const
+{
+    auto found = folderOfSet_.find({set, width});
+    if (found == folderOfSet_.end())
+        found = folderOfSet_.emplace(std::pair{set, width}, folderFor(sets_[size_t(set)], width)).first;
+    return found->second;
 }
 
 void ResPlanner::collectExclusions()
@@ -314,11 +340,7 @@ void ResPlanner::addLevel(int width, const std::vector<const Definition *> &winn
 
 Target &ResPlanner::targetOf(const Definition &definition, int width, std::map<QString, Target> &targets) const
 {
-    // Made once for each set and width, not for each definition.
-    QString &folder = folderOfSet_[{definition.set, width}];
-    if (folder.isNull())
-        folder = folderFor(sets_[size_t(definition.set)], width);
-    return targetIn(folder, definition, width, targets);
+    return targetIn(folderOfSetAt(definition.set, width), definition, width, targets);
 }
 
 Target &ResPlanner::targetIn(const QString &folder, const Definition &definition, int width, std::map<QString, Target> &targets) const

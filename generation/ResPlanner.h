@@ -127,6 +127,8 @@ private:
     // (values-sw600dp-v13, values-EN-sw600dp), that very folder, since
     // Android's compiler takes both for one.
     QString folderFor(const Qualifiers &set, int width) const;
+    // folderFor(), made once for each set and width, not for each definition.
+    const QString &folderOfSetAt(int set, int width) const;
 
     // A generated file never takes the name of a hand-written one beside it,
     // unless overwrite replaces that: and even then not of one that holds
