@@ -20,7 +20,7 @@ std::vector<GeneratedFileFound> generatedFilesIn(const QStringList &resFolders, 
             if (!folder.qualifiers.has(QualifierKind::smallestWidth))
                 continue;
             for (const ResourceFile &file : folder.files) {
-                if (!file.generated)
+                if (!file.generated())
                     continue;
                 using State = GeneratedFileFound::State;
                 const State state = !realPaths.of(file.path).startsWith(realRes + u'/')         ? State::outside

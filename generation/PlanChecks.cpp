@@ -2,7 +2,6 @@
 
 #include "base/Failure.h"
 
-#include <QDir>
 #include <QHash>
 #include <QRegularExpression>
 
@@ -36,20 +35,13 @@ void checkNoResourceTwice(const ResourceTree &output, const std::map<QString, Ta
             });
             if (goes)
                 continue;
-            std::vector<QString> names;
-            if (file.generated) {
-                for (const GeneratedEntry &entry : generatedEntriesOf(file.generatedBytes, file.shown).value_or(std::vector<GeneratedEntry>()))
-                    names.push_back(entry.name);
-            } else
-                std::transform(file.entries.cbegin(), file.entries.cend(), std::back_inserter(names),
-                               [](const DimensionEntry &entry) { return entry.name; });
-            for (const QString &name : names) {
+            for (const QString &name : file.dimensionNames()) {
                 if (generatedIn.contains(name))
                     throw Failure(QStringLiteral("%1 defines dimen \"%2\", which %3 would define too, and Android's compiler "
                                                  "refuses a resource defined twice in one folder%4; nothing was written")
                                       .arg(file.shown, name,
                                            output.shownPath(pathIn(output.res, folder.name, generatedIn.value(name)->name)),
-                                           file.generated ? QStringLiteral(" (remove the generated file no run makes any more)") : QString()));
+                                           file.generated() ? QStringLiteral(" (remove the generated file no run makes any more)") : QString()));
             }
         }
     }
@@ -66,23 +58,15 @@ void checkNothingDefinedBeside(const std::vector<ResourceTree> &layers, const st
         for (const ValuesFolder &folder : layer.folders) {
             const QString configuration = compiledFolderName(folder.name);
             for (const ResourceFile &file : folder.files) {
-                QStringList names;
-                if (file.generated) {
-                    for (const GeneratedEntry &entry : generatedEntriesOf(file.generatedBytes, file.shown).value_or(std::vector<GeneratedEntry>()))
-                        names << entry.name;
-                } else {
-                    for (const DimensionEntry &entry : file.entries)
-                        names << entry.name;
-                }
-                for (const QString &name : names) {
+                for (const QString &name : file.dimensionNames()) {
                     const Target *target = targetOf.value(configuration + u'/' + name);
                     if (target == nullptr)
                         continue;
                     throw Failure(QStringLiteral("%1 defines dimen \"%2\", which %3 would define too: the build would compile both "
                                                  "into one configuration, where one hides the other or the merge refuses them%4; "
                                                  "nothing was written")
-                                      .arg(file.shown, name, output.shownPath(QDir::cleanPath(output.res + u'/' + target->folder + u'/' + target->name)),
-                                           file.generated ? QStringLiteral(" (it was generated into the source set: remove such files with "
+                                      .arg(file.shown, name, output.shownPath(pathIn(output.res, target->folder, target->name)),
+                                           file.generated() ? QStringLiteral(" (it was generated into the source set: remove such files with "
                                                                            "dimenscale-cli clean, or keep them and let the build check them)")
                                                           : QString()));
                 }

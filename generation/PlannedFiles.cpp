@@ -82,7 +82,7 @@ private:
 GeneratedFile plannedFile(const QString &path, const QString &shown, const QString &realPath, const QString &linkTarget,
                           const ResourceFile *known, QByteArray bytes)
 {
-    const bool knownGenerated = known != nullptr && known->generated;
+    const bool knownGenerated = known != nullptr && known->generated();
     const std::optional<QByteArray> now = knownGenerated ? known->generatedBytes : existingContent(path, shown);
     // A checkout that turned the line ends into CR LF (Git's core.autocrlf)
     // keeps them: only a change of content counts, and is written in them.
@@ -118,7 +118,7 @@ void addChangedEntries(const Target &target, const GeneratedFile &file, const Re
         return;
     std::map<QString, QString> now;
     if (file.state == GeneratedFile::State::different)
-        now = entryValuesOf(known != nullptr && known->generated ? known->generatedBytes : existingContent(file.realPath, file.path).value_or(QByteArray()));
+        now = entryValuesOf(known != nullptr && known->generated() ? known->generatedBytes : existingContent(file.realPath, file.path).value_or(QByteArray()));
     for (const HeldEntry &held : target.entries) {
         const auto found = now.find(held.definition->entry->name);
         if (found == now.end() || found->second != held.value)
@@ -168,7 +168,7 @@ std::vector<GeneratedFile> plannedFilesOf(const std::map<QString, Target> &targe
         for (const size_t i : familyTargets[f]) {
             TargetFile &file = targetFiles[i];
             try {
-                if (file.known != nullptr && !file.known->generated && file.known->holdsOtherResources)
+                if (file.known != nullptr && !file.known->generated() && file.known->holdsOtherResources)
                     throw Failure(QStringLiteral("%1 holds dimensions and other resources: replacing it would lose the others, "
                                                  "keeping it would define its dimensions twice; move its dimensions into a "
                                                  "file of their own; nothing was written")

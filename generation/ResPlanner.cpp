@@ -195,7 +195,7 @@ void ResPlanner::collectDefinitions()
         const int setIndex = int(found - sets_.cbegin());
         bool definesAny = false;
         for (const ResourceFile &file : folder.files) {
-            if (file.generated)
+            if (file.generated())
                 continue;
             for (const DimensionEntry &entry : file.entries) {
                 // The preview shows an excluded dimension too, with the value the app gives it.
@@ -211,7 +211,7 @@ void ResPlanner::collectDefinitions()
             }
         }
         if (found == sets_.cend() && std::any_of(folder.files.cbegin(), folder.files.cend(), [](const ResourceFile &file) {
-                return !file.generated && !file.entries.empty();
+                return !file.generated() && !file.entries.empty();
             }))
             sets_.push_back(set);
         if (definesAny) {
@@ -406,7 +406,7 @@ QString ResPlanner::targetName(const QString &folder, const QString &name) const
 {
     if (const ValuesFolder *existing = outputFolderNamed_.value(folder)) {
         for (const ResourceFile &file : existing->files) {
-            if (file.name != name || file.generated)
+            if (file.name != name || file.generated())
                 continue;
             if (!settings_.overwrite)
                 return name.chopped(4) + QStringLiteral("_generated.xml");

@@ -106,11 +106,8 @@ std::vector<FolderEntry> entriesIn(const QString &folder, const QString &shown)
 
 ResourceFile ResourceFile::of(const QString &path, const QString &shown, const QByteArray &content, bool inSmallestWidthFolder, bool keepSp)
 {
-    ResourceFile file{QFileInfo(path).fileName(), path, shown, false, {}, {}, {}, false, {}};
-    if (inSmallestWidthFolder)
-        file.marker = generatedMarkerOf(content);
-    file.generated = file.marker.has_value();
-    if (file.generated) {
+    ResourceFile file{QFileInfo(path).fileName(), path, shown, inSmallestWidthFolder ? generatedMarkerOf(content) : std::nullopt, {}, {}, {}};
+    if (file.generated()) {
         file.generatedBytes = content;
         return file;
     }
@@ -198,6 +195,19 @@ bool editedSinceGenerated(const QByteArray &bytes, const QString &shown)
 }
 
 bool ResourceFile::editedByHand() const { return marker && editedSinceGenerated(*marker, generatedBytes, shown); }
+
+QStringList ResourceFile::dimensionNames() const
+{
+    QStringList names;
+    if (generated()) {
+        for (const GeneratedEntry &entry : generatedEntriesOf(generatedBytes, shown).value_or(std::vector<GeneratedEntry>()))
+            names << entry.name;
+    } else {
+        for (const DimensionEntry &entry : entries)
+            names << entry.name;
+    }
+    return names;
+}
 
 bool editedSinceGenerated(const GeneratedMarker &marker, const QByteArray &bytes, const QString &shown)
 {

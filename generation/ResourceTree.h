@@ -36,8 +36,9 @@ struct ResourceFile {
     // Absolute, and as shown to the user.
     QString path;
     QString shown;
-    // Written by dimenscale-cli generate: an output, never an input.
-    bool generated;
+    // What a file written by dimenscale-cli generate says of itself, read
+    // once: its options and digest. Nothing for a file a person wrote.
+    std::optional<GeneratedMarker> marker;
     // A generated file is the output of a run: its bytes are kept, to be
     // compared with what the run makes. A hand-written one is read.
     QByteArray generatedBytes;
@@ -47,11 +48,13 @@ struct ResourceFile {
     // string, a bool): never replaced, since that resource would be lost.
     // Known for files of smallest-width folders.
     bool holdsOtherResources = false;
-    // What a generated file's marker says, read once: its options and digest.
-    std::optional<GeneratedMarker> marker;
 
+    // Written by dimenscale-cli generate: an output, never an input.
+    bool generated() const { return marker.has_value(); }
     // A generated file whose bytes no longer give its digest (editedSinceGenerated()).
     bool editedByHand() const;
+    // The names of the dimensions it defines, a generated file's read from its bytes.
+    QStringList dimensionNames() const;
 
     // The file at path as its content gives it: generated (in a
     // smallest-width folder, with the marker) or read, its dimensions parsed.

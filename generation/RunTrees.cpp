@@ -32,10 +32,13 @@ RunTrees runTreesOf(const std::vector<ResSource> &run, const ResourceTree *below
                                    ? ResourceTree::read(outputRes, shownRelative ? workingFolder : QString(), settings.scaling.keepSp)
                                    : ResourceTree{outputRes, shownRelative, {}, {}, workingFolder};
     }
+    std::vector<const ResourceTree *> lowestFirst;
     if (below != nullptr)
-        trees.merged = overlaid(trees.layers.back(), *below);
-    else if (trees.layers.size() > 1)
-        trees.merged = mergedAsTheBuildMerges(trees.layers);
+        lowestFirst.push_back(below);
+    for (const ResourceTree &layer : trees.layers)
+        lowestFirst.push_back(&layer);
+    if (lowestFirst.size() > 1)
+        trees.merged = mergedAsTheBuildMerges(lowestFirst);
     return trees;
 }
 
@@ -46,7 +49,7 @@ void noteFilesRead(const RunTrees &trees, const QStringList &givenFiles, bool ov
         for (const ValuesFolder &folder : layer.folders) {
             const bool tier = folder.qualifiers.has(QualifierKind::smallestWidth);
             for (const ResourceFile &file : folder.files) {
-                if (file.generated || (tier && overwrite))
+                if (file.generated() || (tier && overwrite))
                     continue;
                 const QString realPath = realPaths.of(file.path);
                 files.addRead(realPath, file.shown);

@@ -4,11 +4,9 @@
 
 #include <vector>
 
-// The tree a build makes of top overlaid on below, as Gradle merges a source
-// set's res over main's: a dimension of top replaces the one of the same
-// name and configuration below. Generated files are outputs, and not read.
-ResourceTree overlaid(const ResourceTree &top, const ResourceTree &below);
-
-// The one tree a build variant compiles of its source sets' res trees,
-// lowest priority first, each overlaid on those before it.
-ResourceTree mergedAsTheBuildMerges(const std::vector<ResourceTree> &layers);
+// The one tree a build compiles of res trees, lowest priority first (main's,
+// then a flavour's, a build type's, the variant's own), as Gradle merges a
+// source set's res over those below it: a dimension of a tree replaces the
+// one of the same name and configuration in every tree below. Folders and
+// files stand highest priority first. Generated files are outputs, and not read.
+ResourceTree mergedAsTheBuildMerges(const std::vector<const ResourceTree *> &lowestFirst);

@@ -12,7 +12,7 @@ std::vector<StaleFile> staleFilesOf(const ResourceTree &output, const std::map<Q
         if (!folder.qualifiers.has(QualifierKind::smallestWidth))
             continue;
         for (const ResourceFile &file : folder.files) {
-            if (!file.generated || targets.count(folder.name + u'/' + file.name) != 0)
+            if (!file.generated() || targets.count(folder.name + u'/' + file.name) != 0)
                 continue;
             const bool edited = file.editedByHand();
             QStringList entries;
