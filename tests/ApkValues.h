@@ -84,6 +84,19 @@ inline std::optional<std::pair<QString, double>> resolved(const Table &table, co
     return chosen < 0 ? std::nullopt : std::optional(values[size_t(chosen)]);
 }
 
+// Every dimension name of the table, once, sorted.
+inline std::vector<QString> namesIn(const Table &table)
+{
+    std::vector<QString> names;
+    for (const auto &[configuration, values] : table) {
+        for (const auto &[name, value] : values)
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
 // Phones to large tablets, between the widths of a list and on them, in both orientations.
 inline std::vector<std::pair<int, Qualifiers>> deviceGrid()
 {
@@ -108,15 +121,8 @@ inline void expectEveryDeviceScaled(const std::map<QString, Table> &before, cons
 {
     for (const auto &[variant, table] : before) {
         ASSERT_EQ(after.count(variant), 1u) << variant.toStdString();
-        std::vector<QString> names;
-        for (const auto &[configuration, values] : table) {
-            for (const auto &[name, value] : values)
-                names.push_back(name);
-        }
-        std::sort(names.begin(), names.end());
-        names.erase(std::unique(names.begin(), names.end()), names.end());
         for (const auto &[sw, device] : deviceGrid()) {
-            for (const QString &name : names) {
+            for (const QString &name : namesIn(table)) {
                 const auto was = resolved(table, name, device);
                 const auto is = resolved(after.at(variant), name, device);
                 ASSERT_EQ(was.has_value(), is.has_value()) << variant.toStdString() << " " << name.toStdString();

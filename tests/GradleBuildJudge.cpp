@@ -50,16 +50,14 @@ TEST(GradleBuild, TheFilesGeneratedIntoTheSourceSetsAgree)
     const std::map<QString, Table> built = apksIn(setting("JUDGE_AFTER"), apks);
     for (const auto &[apk, table] : built) {
         for (const auto &[sw, device] : deviceGrid()) {
-            for (const auto &[configuration, values] : table) {
-                for (const auto &[name, value] : values) {
-                    const auto byGradle = resolved(table, name, device);
-                    const auto inSourceSets = resolved(generated.at(apk), name, device);
-                    ASSERT_EQ(byGradle.has_value(), inSourceSets.has_value()) << apk.toStdString() << " " << name.toStdString();
-                    if (!byGradle)
-                        continue;
-                    EXPECT_NEAR(byGradle->second, inSourceSets->second, 0.006)
-                        << apk.toStdString() << " " << device.folderName().toStdString() << " " << name.toStdString();
-                }
+            for (const QString &name : namesIn(table)) {
+                const auto byGradle = resolved(table, name, device);
+                const auto inSourceSets = resolved(generated.at(apk), name, device);
+                ASSERT_EQ(byGradle.has_value(), inSourceSets.has_value()) << apk.toStdString() << " " << name.toStdString();
+                if (!byGradle)
+                    continue;
+                EXPECT_NEAR(byGradle->second, inSourceSets->second, 0.006)
+                    << apk.toStdString() << " " << device.folderName().toStdString() << " " << name.toStdString();
             }
         }
     }
