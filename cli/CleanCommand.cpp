@@ -7,7 +7,9 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 
+#include <algorithm>
 #include <optional>
 
 const char *const cleaningUsage = "clean [--config FILE] [--check] [--quiet] [RES...]";
@@ -24,6 +26,7 @@ QString whyLeft(GeneratedFileFound::State state)
     case GeneratedFileFound::State::outside:
         return QStringLiteral("leads out of the res folder");
     case GeneratedFileFound::State::untouched:
+    case GeneratedFileFound::State::copy:
         break;
     }
     return {};
@@ -57,8 +60,11 @@ int runCleaning(const QStringList &commandLine, const QString &workingFolder, Te
         const AppSources app = appSourcesOf(parser.positionalArguments(), parser.isSet(config) ? std::optional(parser.value(config)) : std::nullopt,
                                             workingFolder, parser.isSet(quiet), terminal);
         QStringList res = resFoldersOf(app, QStringLiteral("clean"), workingFolder);
-        // generate writes into the source sets overlaid on them too.
+        // generate writes into the source sets overlaid on them too, and
+        // into the output res folder the settings name.
         res << overlaysNotAmong(res, overlaysOf(res));
+        if (app.project.outputRes && QFileInfo(*app.project.outputRes).isDir())
+            res << *app.project.outputRes;
         const std::vector<GeneratedFileFound> found = generatedFilesIn(res, workingFolder);
         qsizetype left = 0;
         for (const GeneratedFileFound &file : found) {
@@ -68,6 +74,12 @@ int runCleaning(const QStringList &commandLine, const QString &workingFolder, Te
                 if (parser.isSet(check) && !parser.isSet(quiet))
                     terminal.printLine(QStringLiteral("would remove %1").arg(path));
                 break;
+            case GeneratedFileFound::State::copy:
+                if (!parser.isSet(quiet))
+                    terminal.printError(QStringLiteral("note: %1 is a copy of a generated file (%2) in a place no run made it, so it "
+                                                      "is yours: left")
+                                           .arg(path, file.copyOf));
+                break;
             case GeneratedFileFound::State::edited:
             case GeneratedFileFound::State::undated:
             case GeneratedFileFound::State::outside:
@@ -76,11 +88,13 @@ int runCleaning(const QStringList &commandLine, const QString &workingFolder, Te
                 break;
             }
         }
-        const qsizetype untouched = qsizetype(found.size()) - left;
+        const qsizetype untouched = std::count_if(found.cbegin(), found.cend(), [](const GeneratedFileFound &file) {
+            return file.state == GeneratedFileFound::State::untouched;
+        });
         if (parser.isSet(check)) {
             if (!parser.isSet(quiet))
                 terminal.printLine(QStringLiteral("%1 to remove, %2 left").arg(counted(untouched, "generated file")).arg(left));
-            return found.empty() ? success : failed;
+            return untouched == 0 && left == 0 ? success : failed;
         }
         removeUntouched(found, [&](const GeneratedFileFound &file) {
             if (!parser.isSet(quiet))

@@ -4,6 +4,7 @@
 #include "base/Failure.h"
 #include "generation/ExistingFile.h"
 #include "generation/GeneratedMarker.h"
+#include "generation/IgnoredByAndroid.h"
 #include "generation/Qualifiers.h"
 #include "xml/FileSave.h"
 #include "xml/XmlDocument.h"
@@ -146,6 +147,8 @@ ExtractionPlan planExtraction(const QStringList &resFolders, const QString &show
         std::vector<ExtractedFile> changed;
         const QStringList folders = QDir(res).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
         for (const QString &folder : folders) {
+            if (ignoredByAndroid(folder, true))
+                continue;
             const bool valuesFolder = isOfType(folder, "values");
             if (std::none_of(std::begin(scannedTypes), std::end(scannedTypes), [&](const char *type) { return isOfType(folder, type); }))
                 continue;
@@ -153,7 +156,10 @@ ExtractionPlan planExtraction(const QStringList &resFolders, const QString &show
             const std::optional<QString> forScreenSize = screenSizeQualifierOf(folder);
             const bool smallestWidthFolder = valuesFolder && forScreenSize && Qualifiers::ofFolder(folder).has(QualifierKind::smallestWidth);
             qsizetype keptForScreenSize = 0;
-            for (const QString &name : QDir(folderPath).entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name)) {
+            // Hidden files too, so that the one rule of what Android compiles decides.
+            for (const QString &name : QDir(folderPath).entryList({QStringLiteral("*.xml")}, QDir::Files | QDir::Hidden, QDir::Name)) {
+                if (ignoredByAndroid(name, false))
+                    continue;
                 const QString path = folderPath + u'/' + name;
                 const QString shownPath = shown(path);
                 const std::optional<QByteArray> bytes = existingContent(path, shownPath);

@@ -8,26 +8,41 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 
 std::vector<GeneratedFileFound> generatedFilesIn(const QStringList &resFolders, const QString &shownFrom)
 {
     std::vector<GeneratedFileFound> found;
     RealPaths realPaths;
+    QHash<QString, QString> shownByRealPath;
+    QSet<QString> realResFolders;
     for (const QString &res : resFolders) {
-        const ResourceTree tree = ResourceTree::read(res, shownFrom, false);
         const QString realRes = realPathOf(res);
+        // A res folder given twice, or through a link, is cleaned once.
+        if (realResFolders.contains(realRes))
+            continue;
+        realResFolders.insert(realRes);
+        const ResourceTree tree = ResourceTree::read(res, shownFrom, false);
         for (const ValuesFolder &folder : tree.folders) {
             if (!folder.qualifiers.has(QualifierKind::smallestWidth))
                 continue;
             for (const ResourceFile &file : folder.files) {
-                if (!file.generated())
+                if (!file.generated() && file.copyOf.isEmpty())
                     continue;
+                const QString realPath = realPaths.of(file.path);
+                if (const QString other = shownByRealPath.value(realPath); !other.isEmpty())
+                    throw Failure(QStringLiteral("%1 and %2 are one file, through a link: remove the link, so that each folder holds "
+                                                 "files of its own; nothing was removed")
+                                      .arg(other, file.shown));
+                shownByRealPath.insert(realPath, file.shown);
                 using State = GeneratedFileFound::State;
-                const State state = !realPaths.of(file.path).startsWith(realRes + u'/')         ? State::outside
-                                    : file.marker->digest.isEmpty() ? State::undated
-                                    : file.editedByHand()    ? State::edited
-                                                                                                : State::untouched;
-                found.push_back({file.path, file.shown, state});
+                const State state = !file.copyOf.isEmpty()                       ? State::copy
+                                    : !realPath.startsWith(realRes + u'/') ? State::outside
+                                    : file.marker->digest.isEmpty()      ? State::undated
+                                    : file.editedByHand()                 ? State::edited
+                                                                          : State::untouched;
+                found.push_back({file.path, file.shown, state, file.copyOf});
             }
         }
     }

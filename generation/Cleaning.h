@@ -21,12 +21,19 @@ struct GeneratedFileFound {
         undated,
         // A link that leads out of the res folder: nothing there is removed.
         outside,
+        // A copy of a generated file in a place no run made it: a person's
+        // file, named and never removed.
+        copy,
     } state;
+    // For a copy, what its marker says it was made as.
+    QString copyOf;
 };
 
 // Every generated file of the smallest-width folders of the res folders
-// (absolute), shown relative to shownFrom. Reads nothing but those folders;
-// throws Failure as ResourceTree::read() does.
+// (absolute), shown relative to shownFrom, and the copies of one. Reads
+// nothing but those folders; throws Failure as ResourceTree::read() does,
+// and for a file reached by two paths (a folder linked to another), which
+// removing once would leave a link to nothing.
 std::vector<GeneratedFileFound> generatedFilesIn(const QStringList &resFolders, const QString &shownFrom);
 
 // Removes the untouched files, and the smallest-width folders that this

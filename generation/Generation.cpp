@@ -42,8 +42,7 @@ GenerationPlan planGeneration(const QStringList &sources, const GenerationSettin
                              .arg(resSources.size()));
     GenerationPlan plan;
     plan.overwrite = settings.overwrite;
-    // A variant's output folder is the build's, not a person's.
-    plan.replaceEdited = settings.replaceEdited || settings.overwrite || settings.variant;
+    plan.replaceEdited = settings.replaceEdited || settings.overwrite;
     RealPaths realPaths;
     FilesOfTheRun files;
     PlansBelow plansBelow(settings, workingFolder);

@@ -52,6 +52,10 @@ struct GenerationPlan {
     std::vector<StaleFile> stale;
     // The hand-written smallest-width files read as tiers.
     QStringList tiers;
+    // Copies of generated files where no run made them, read as a person's
+    // files: "values-sw600dp-land/dimens.xml (from values/dimens.xml for
+    // smallest width 600dp)".
+    QStringList copies;
     // Hand-written files in the way of a generated one that overwrite keeps,
     // since they hold resources other than dimensions; the generated file
     // goes beside each.

@@ -63,7 +63,8 @@ public:
             for (size_t i = 0; i < target.entries.size(); ++i)
                 made->second.values[i].setValue(target.entries[i].value);
         }
-        made->second.comment.setValue(generatedComment(target.sources, target.width, settings_));
+        const bool placeGiven = sourcesGivePlace(target.sources, target.width, target.folder, target.name);
+        made->second.comment.setValue(generatedComment(target.sources, target.width, settings_, placeGiven ? QString() : target.folder + u'/' + target.name));
         return withFileDigest(made->second.document.toBytes());
     }
 

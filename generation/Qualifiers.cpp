@@ -206,3 +206,8 @@ bool fitsDevice(const Qualifiers &folder, const Qualifiers &device)
     }
     return true;
 }
+
+Qualifiers setOf(const Qualifiers &folder)
+{
+    return folder.withSmallestWidth(1).withoutImpliedVersion().withoutSmallestWidth();
+}

@@ -84,3 +84,9 @@ int impliedVersion(const Qualifiers &qualifiers);
 
 // Whether kind is ranked by its number: the largest that fits wins.
 bool isRanked(QualifierKind kind);
+
+// The set of qualifiers whose generated folders a folder's definitions go
+// to: its qualifiers without the smallest width. Every generated folder has
+// one, which gives it platform version 13 to Android's compiler, so a
+// version up to that adds nothing: values-v13 and values make one set.
+Qualifiers setOf(const Qualifiers &folder);

@@ -26,11 +26,6 @@ bool beyondAndroidsRange(const QString &decimal)
 
 } // namespace
 
-Qualifiers setOf(const Qualifiers &folder)
-{
-    return folder.withSmallestWidth(1).withoutImpliedVersion().withoutSmallestWidth();
-}
-
 Qualifiers deviceOf(const Qualifiers &qualifiers, int width)
 {
     Qualifiers device = qualifiers.withSmallestWidth(width);

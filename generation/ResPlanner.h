@@ -49,12 +49,6 @@ struct Target {
     QStringList sources;
 };
 
-// The set of qualifiers whose generated folders a folder's definitions go
-// to: its qualifiers without the smallest width. Every generated folder has
-// one, which gives it platform version 13 to Android's compiler, so a
-// version up to that adds nothing: values-v13 and values make one set.
-Qualifiers setOf(const Qualifiers &folder);
-
 // The device that stands for a set of qualifiers at a smallest width: it has
 // those qualifiers and no others, a width and height of at least its
 // smallest width, and the version its folders are compiled for.

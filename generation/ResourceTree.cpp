@@ -4,6 +4,7 @@
 #include "base/Failure.h"
 #include "generation/ExistingFile.h"
 #include "generation/GeneratedMarker.h"
+#include "generation/IgnoredByAndroid.h"
 
 #include <QDir>
 
@@ -106,7 +107,12 @@ std::vector<FolderEntry> entriesIn(const QString &folder, const QString &shown)
 
 ResourceFile ResourceFile::of(const QString &path, const QString &shown, const QByteArray &content, bool inSmallestWidthFolder, bool keepSp)
 {
-    ResourceFile file{QFileInfo(path).fileName(), path, shown, inSmallestWidthFolder ? generatedMarkerOf(content) : std::nullopt, {}, {}, {}};
+    const QFileInfo info(path);
+    ResourceFile file{info.fileName(), path, shown, inSmallestWidthFolder ? generatedMarkerOf(content) : std::nullopt, {}, {}, {}, false, {}};
+    if (file.marker && !isWhereItWasMade(*file.marker, info.dir().dirName(), file.name)) {
+        file.copyOf = madeForText(*file.marker);
+        file.marker.reset();
+    }
     if (file.generated()) {
         file.generatedBytes = content;
         return file;
@@ -139,7 +145,7 @@ ResourceTree ResourceTree::read(const QString &res, const QString &shownFrom, bo
             const QString folderPath = res + u'/' + folder.name;
             const bool inSmallestWidthFolder = folder.qualifiers.has(QualifierKind::smallestWidth);
             for (const FolderEntry &fileEntry : entriesIn(folderPath, tree.shownPath(folderPath))) {
-                if (fileEntry.isFolder || !fileEntry.name.endsWith(u".xml"))
+                if (fileEntry.isFolder || !fileEntry.name.endsWith(u".xml") || ignoredByAndroid(fileEntry.name, false))
                     continue;
                 const QString path = folderPath + u'/' + fileEntry.name;
                 if (inSmallestWidthFolder && !fileEntry.isRegularFile) {

@@ -48,6 +48,10 @@ struct ResourceFile {
     // string, a bool): never replaced, since that resource would be lost.
     // Known for files of smallest-width folders.
     bool holdsOtherResources = false;
+    // For a copy of a generated file in a place no run made it (a folder of
+    // other qualifiers or width, another name): what its marker says it was
+    // made as. The copy is a person's file, read as such.
+    QString copyOf;
 
     // Written by dimenscale-cli generate: an output, never an input.
     bool generated() const { return marker.has_value(); }

@@ -1,6 +1,7 @@
 #include "generation/RunTrees.h"
 
 #include "base/Failure.h"
+#include "generation/OutputOwnership.h"
 #include "generation/SourceSetMerge.h"
 
 #include <QDir>
@@ -31,6 +32,8 @@ RunTrees runTreesOf(const std::vector<ResSource> &run, const ResourceTree *below
         trees.separateOutput = QFileInfo(outputRes).isDir()
                                    ? ResourceTree::read(outputRes, shownRelative ? workingFolder : QString(), settings.scaling.keepSp)
                                    : ResourceTree{outputRes, shownRelative, {}, {}, workingFolder};
+        if (settings.variant)
+            checkOwnedByTheRun(*trees.separateOutput);
     }
     std::vector<const ResourceTree *> lowestFirst;
     if (below != nullptr)
@@ -53,7 +56,9 @@ void noteFilesRead(const RunTrees &trees, const QStringList &givenFiles, bool ov
                     continue;
                 const QString realPath = realPaths.of(file.path);
                 files.addRead(realPath, file.shown);
-                if (tier && !file.entries.empty())
+                if (!file.copyOf.isEmpty())
+                    plan.copies << QStringLiteral("%1 (%2)").arg(file.shown, file.copyOf);
+                else if (tier && !file.entries.empty())
                     plan.tiers << file.shown;
                 if (preview != nullptr && !file.entries.empty())
                     (tier ? preview->tiers : folder.qualifiers == Qualifiers() ? preview->bases : preview->overrides) << file.shown;

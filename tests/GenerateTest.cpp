@@ -472,9 +472,11 @@ TEST_P(GenerateMessages, SayWhatHappenedOnOneLine)
     folder.write(res + QStringLiteral("/values/dimens.xml"), c.baseContent);
     if (c.extraFolder != nullptr) {
         QDir().mkpath(folder.path(QString::fromUtf8(c.extraFolder)));
-        // As made before digests were recorded: a stale one is left to the user.
+        // As made before digests were recorded, for the width of its folder:
+        // a stale one is left to the user.
+        const QByteArray width = QByteArray(c.extraFolder).mid(QByteArray(c.extraFolder).lastIndexOf("-sw") + 3);
         folder.write(QString::fromUtf8(c.extraFolder) + QStringLiteral("/dimens.xml"),
-                     QByteArray(generated600).replace(" File digest c3e292141c5f42bc.", ""));
+                     QByteArray(generated600).replace(" File digest c3e292141c5f42bc.", "").replace("width 600dp", "width " + width));
     }
     QStringList arguments;
     for (QString argument : c.arguments)

@@ -90,6 +90,48 @@ TEST(GenerationPlan, TheMarkerNamesItsSourcesWhateverTheyHold)
     EXPECT_TRUE(editedSinceGenerated(QByteArray(made).replace("a%0Ab.xml", "c.xml"), {}));
 }
 
+// A generated file is the run's where its sources put it, or, where they
+// cannot say (an overlay's value that hides one below in a folder of other
+// qualifiers), where its marker names; anywhere else it is a person's copy.
+TEST(GenerationPlan, AGeneratedFileIsTheRunsWhereItWasMadeAlone)
+{
+    struct Case {
+        const char *sources;
+        int width;
+        const char *place;
+        const char *at;
+        bool isTheRuns;
+    };
+    const Case cases[] = {
+        {"values/dimens.xml", 600, "", "values-sw600dp/dimens.xml", true},
+        {"values/dimens.xml", 600, "", "values-sw600dp-v13/dimens.xml", true},
+        {"values/dimens.xml", 600, "", "values-sw600dp/dimens_generated.xml", true},
+        {"values-land/dimens.xml", 600, "", "values-sw600dp-land/dimens.xml", true},
+        {"values/dimens.xml, values-sw600dp/dimens.xml", 720, "", "values-sw720dp/dimens.xml", true},
+        {"values/dimens.xml", 600, "", "values-sw600dp-land/dimens.xml", false},
+        {"values/dimens.xml", 600, "", "values-sw720dp/dimens.xml", false},
+        {"values/dimens.xml", 600, "", "values-sw600dp/tablet.xml", false},
+        {"values-land/dimens.xml", 600, "", "values-sw600dp/dimens.xml", false},
+        {"values/dimens.xml", 720, "values-sw720dp-land/dimens.xml", "values-sw720dp-land/dimens.xml", true},
+        {"values/dimens.xml", 720, "values-sw720dp-land/dimens.xml", "values-sw720dp/dimens.xml", false},
+        {"values/my file.xml", 720, "values-sw720dp-land/my file.xml", "values-sw720dp-land/my file.xml", true},
+    };
+    for (const Case &c : cases) {
+        const QStringList sources = QString::fromUtf8(c.sources).split(QStringLiteral(", "));
+        const QString at = QString::fromUtf8(c.at);
+        const QByteArray made = withFileDigest("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!--" +
+                                               generatedComment(sources, c.width, ScalingSettings(), QString::fromUtf8(c.place)).toUtf8() +
+                                               "-->\n<resources/>\n");
+        const std::optional<GeneratedMarker> marker = generatedMarkerOf(made);
+        ASSERT_TRUE(marker) << made.toStdString();
+        EXPECT_EQ(marker->sources, sources) << made.toStdString();
+        EXPECT_EQ(marker->width, c.width);
+        EXPECT_EQ(marker->place, QString::fromUtf8(c.place)) << made.toStdString();
+        EXPECT_EQ(isWhereItWasMade(*marker, at.section(u'/', 0, 0), at.section(u'/', 1)), c.isTheRuns) << c.sources << " at " << c.at;
+        EXPECT_FALSE(editedSinceGenerated(made, {}));
+    }
+}
+
 TEST(GenerationPlan, RemovesTheUntouchedFilesOfABaseThatIsGone)
 {
     const Res res;

@@ -158,11 +158,15 @@ TEST(Project, AVariantIsGeneratedFromItsMergedResFolders)
     expectEveryDeviceScaled(before, {{QStringLiteral("paidNightly"), compiled({paid, nightly, main, out})}}, widths);
 #endif
 
-    // Edits there are replaced, and what is no longer made goes.
+    // An edit there stops the run as it stops one in place; --replace-edited
+    // (which the Gradle tasks pass) replaces it, and what is no longer made goes.
     const std::map<QString, QByteArray> made = filesBelow(out);
     project.write(QStringLiteral("app/build/generated/res/dimenscale/paidNightly/values-sw600dp/dimens.xml"),
                   made.at(QStringLiteral("values-sw600dp/dimens.xml")) + "<!-- edited -->\n");
     run = variant(sourceSets, outShown, "360,600");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.standardError.contains(QStringLiteral("edited by hand since it was generated"))) << run.standardError.toStdString();
+    run = variant(QStringList{QStringLiteral("--replace-edited")} + sourceSets, outShown, "360,600");
     ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
     std::map<QString, QByteArray> without720 = made;
     std::erase_if(without720, [](const auto &file) { return file.first.startsWith(u"values-sw720dp"); });
