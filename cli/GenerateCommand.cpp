@@ -8,6 +8,8 @@
 #include "project/ShellWords.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <QCommandLineParser>
 
@@ -242,6 +244,37 @@ void reportNotes(const GenerationPlan &plan, bool quiet, Terminal &terminal)
         terminal.printError(QStringLiteral("note: %1, so it was not read").arg(reason));
 }
 
+// Copies that keep a value winning survive a build only where aapt2 links
+// without resource deduping: said once, with the line for the build file,
+// unless every module's build file has it already. A variant's run is the
+// Gradle script's, which links so itself.
+void reportDeduping(const GenerationPlan &plan, const Arguments &arguments, const QString &workingFolder, Terminal &terminal)
+{
+    if (arguments.quiet || arguments.settings.variant || plan.copiedToKeepWinning.isEmpty())
+        return;
+    QStringList lacking;
+    for (const QString &source : arguments.sources) {
+        const QString path = QDir::cleanPath(QDir(workingFolder).absoluteFilePath(source));
+        const QString buildFile = moduleBuildFileOf(QFileInfo(path).isDir() ? path : QFileInfo(path).dir().absoluteFilePath(QStringLiteral("..")));
+        QFile file(buildFile);
+        if (buildFile.isEmpty() || !file.open(QIODevice::ReadOnly) || !file.readAll().contains("--no-resource-deduping")) {
+            const QString shown = buildFile.isEmpty() ? QStringLiteral("the module's build.gradle") : QDir::toNativeSeparators(QDir(workingFolder).relativeFilePath(buildFile));
+            if (!lacking.contains(shown))
+                lacking << shown;
+        }
+    }
+    if (lacking.isEmpty())
+        return;
+    terminal.printError(QStringLiteral("note: %1 copied into the smallest-width folders so that %2 over the scaled ones (%3%4); aapt2, "
+                                       "which the Android plugin links with, removes such copies unless it links without resource "
+                                       "deduping: add to the android block of %5: aaptOptions { additionalParameters '--no-resource-deduping' } "
+                                       "(dimenscale.gradle does so for its builds)")
+                            .arg(plan.copiedToKeepWinning.size() == 1 ? QStringLiteral("1 value is") : QStringLiteral("%1 values are").arg(plan.copiedToKeepWinning.size()),
+                                 plan.copiedToKeepWinning.size() == 1 ? QStringLiteral("it keeps winning") : QStringLiteral("they keep winning"),
+                                 QDir::toNativeSeparators(plan.copiedToKeepWinning.front()),
+                                 plan.copiedToKeepWinning.size() == 1 ? QString() : QStringLiteral(", ..."), lacking.join(QStringLiteral(", "))));
+}
+
 // The stale files that a run leaves, made before digests were recorded.
 qsizetype reportStaleLeft(const GenerationPlan &plan, Terminal &terminal)
 {
@@ -369,6 +402,7 @@ int runGeneration(const QStringList &commandLine, const QString &workingFolder, 
             throw withOverwriteHint(refused);
         }
         reportNotes(plan, arguments->quiet, terminal);
+        reportDeduping(plan, *arguments, workingFolder, terminal);
         return arguments->check ? check(plan, *arguments, terminal) : generate(plan, arguments->quiet, terminal);
     } catch (const UsageError &) {
         throw;

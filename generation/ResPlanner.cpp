@@ -289,9 +289,9 @@ bool writtenForAWindowSize(const Definition &definition)
     return folder.has(QualifierKind::availableWidth) || folder.has(QualifierKind::availableHeight) || folder.has(QualifierKind::screenSize);
 }
 
-bool keepsItsValue(const Definition &definition) { return !definition.entry->scalable || writtenForAWindowSize(definition); }
-
 } // namespace
+
+bool keepsItsValue(const Definition &definition) { return !definition.entry->scalable || writtenForAWindowSize(definition); }
 
 ValueOrigin ResPlanner::originOf(const Definition &definition, bool isExcluded) const
 {

@@ -49,6 +49,12 @@ struct Target {
     QStringList sources;
 };
 
+// Whether a definition's value stays as written at every width: one that is
+// no dimension to scale (px, a reference, a float), or one written for a
+// window size or screen size. In a generated file it is a copy that keeps it
+// winning over a scaled value of its name.
+bool keepsItsValue(const Definition &definition);
+
 // The device that stands for a set of qualifiers at a smallest width: it has
 // those qualifiers and no others, a width and height of at least its
 // smallest width, and the version its folders are compiled for.

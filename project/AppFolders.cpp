@@ -179,3 +179,16 @@ QStringList overlaysNotAmong(const QStringList &resFolders, const QHash<QString,
     added.sort();
     return added;
 }
+
+QString moduleBuildFileOf(const QString &res)
+{
+    const QDir folder(res);
+    for (const QString &module : {folder.absoluteFilePath(QStringLiteral("../../..")), folder.absoluteFilePath(QStringLiteral(".."))}) {
+        for (const char *name : {"build.gradle", "build.gradle.kts"}) {
+            const QString file = QDir::cleanPath(module + u'/' + QLatin1String(name));
+            if (QFileInfo(file).isFile())
+                return file;
+        }
+    }
+    return {};
+}

@@ -52,3 +52,8 @@ QHash<QString, QString> overlaysOf(const QStringList &resFolders);
 // The overlays (of overlaysOf()) that are not among the res folders given,
 // sorted: the res folders a run reads besides them. All paths are absolute.
 QStringList overlaysNotAmong(const QStringList &resFolders, const QHash<QString, QString> &overlays);
+
+// The build file (build.gradle or build.gradle.kts) of the module whose
+// source set holds res (MODULE/src/SET/res), or of a module of Eclipse's
+// layout (MODULE/res); empty where there is none.
+QString moduleBuildFileOf(const QString &res);

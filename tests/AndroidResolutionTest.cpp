@@ -5,7 +5,8 @@
 #include "base/Failure.h"
 #include "generation/Generation.h"
 #include "generation/Qualifiers.h"
-#include "generation/Resolution.h"
+#include "tests/AndroidJudge.h"
+#include "tests/CliInProcess.h"
 #include "tests/CliProcess.h"
 #include "tests/ScalingModel.h"
 #include "tests/TestFiles.h"
@@ -16,7 +17,9 @@
 #include <QDirIterator>
 #include <QRegularExpression>
 
+#include <cmath>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -26,7 +29,7 @@ using Definitions = std::map<QString, std::map<QString, QString>>; // folder -> 
 Definitions definitionsIn(const QString &res)
 {
     static const QRegularExpression entry(
-        QStringLiteral("<(dimen|item)\\s+name=[\"']([^\"']+)[\"'][^>]*>([^<]*)</"));
+        QStringLiteral("<(dimen|item)\\s[^>]*?\\bname=[\"']([^\"']+)[\"'][^>]*>([^<]*)</"));
     Definitions definitions;
     for (const QString &folder : QDir(res).entryList({QStringLiteral("values*")}, QDir::Dirs)) {
         definitions[folder];
@@ -44,19 +47,15 @@ Definitions definitionsIn(const QString &res)
     return definitions;
 }
 
-// The folder a device takes name from, and its value; an empty folder when none defines it.
-std::pair<QString, QString> resolved(const Definitions &definitions, const QString &name, const Qualifiers &device)
+// The folder of definitions that Android compiles into configuration, or nothing.
+std::optional<QString> folderOf(const Definitions &definitions, const QString &configuration, const QString &name)
 {
-    std::vector<Qualifiers> folders;
-    std::vector<const std::pair<const QString, std::map<QString, QString>> *> defining;
-    for (const auto &folder : definitions) {
-        if (folder.second.count(name) != 0) {
-            folders.push_back(Qualifiers::ofFolder(folder.first));
-            defining.push_back(&folder);
-        }
+    const Qualifiers compiled = Qualifiers::ofFolder(configuration.isEmpty() ? QStringLiteral("values") : QStringLiteral("values-") + configuration).asCompiled();
+    for (const auto &[folder, entries] : definitions) {
+        if (entries.count(name) != 0 && Qualifiers::ofFolder(folder).asCompiled() == compiled)
+            return folder;
     }
-    const int chosen = chosenFolder(folders, device);
-    return chosen < 0 ? std::pair{QString(), QString()} : std::pair{defining[size_t(chosen)]->first, defining[size_t(chosen)]->second.at(name)};
+    return std::nullopt;
 }
 
 const QList<int> widths{320, 360, 411, 600, 720, 1024};
@@ -118,58 +117,73 @@ QString aaptErrors(const QString &res)
 // Generates res at the widths of the list and checks what Android makes of
 // it: hand-written files unchanged, both compilers content, and every device
 // of a grid (portrait and landscape, screen sizes, locales, night, versions)
-// given the value expectedAfter() says.
+// given the value expectedAfter() says, by Android's own selection over the
+// APKs aapt2 links of the tree before and after, deduped as the Android plugin
+// links them and not.
 void checkEveryDevice(const QString &res, const std::map<QString, QByteArray> &handWritten)
 {
     const Definitions before = definitionsIn(res);
+    TestFolder apks;
+    QDir().mkpath(apks.path(QStringLiteral("before")));
+    const QString beforeApk = linkedApk({res}, Linking::withoutDeduping, apks.path(QStringLiteral("before")));
     GenerationSettings settings;
     settings.widths = widths;
+    GenerationPlan plan;
     try {
-        writeGeneration(planGeneration({res}, settings), [](const GeneratedFile &, bool) {});
+        plan = planGeneration({res}, settings);
+        writeGeneration(plan, [](const GeneratedFile &, bool) {});
     } catch (const Failure &failure) {
         FAIL() << failure.message().toStdString();
     }
     for (const auto &[name, bytes] : handWritten)
         EXPECT_EQ(readFile(name), bytes) << name.toStdString();
 #ifndef _WIN32
-    // aapt is a Linux program; the Windows build writes the same bytes (scripts/test-windows compares them).
     EXPECT_EQ(aaptErrors(res), QString());
 #endif
 
-    const Definitions after = definitionsIn(res);
-    std::set<QString> names;
-    for (const auto &folder : before)
-        for (const auto &entry : folder.second)
-            names.insert(entry.first);
-    ASSERT_GE(names.size(), 3u);
-    for (const int sw : {300, 320, 359, 360, 400, 411, 500, 600, 650, 700, 720, 800, 1024, 1300}) {
-        for (const bool land : {false, true}) {
-            for (const char *extra : {"", "-night"}) {
-                for (const char *locale : {"", "-de", "-fr", "-en-rUS", "-ar-ldrtl"}) {
-                    for (const int api : {19, 21, 26, 33}) {
-                        const int longSide = sw * 16 / 9;
-                        // Android's screen size classes, by the screen's sides in dp.
-                        const char *size = sw >= 720 && longSide >= 960 ? "xlarge" : sw >= 480 && longSide >= 640 ? "large" : sw >= 320 ? "normal" : "small";
-                        const QString device = QStringLiteral("values%1-sw%2dp-w%3dp-h%4dp-%5-%6%7-v%8")
-                                                   .arg(QString::fromLatin1(locale))
-                                                   .arg(sw)
-                                                   .arg(land ? longSide : sw)
-                                                   .arg(land ? sw : longSide)
-                                                   .arg(QString::fromLatin1(size))
-                                                   .arg(land ? QStringLiteral("land") : QStringLiteral("port"), QString::fromLatin1(extra))
-                                                   .arg(api);
-                        const Qualifiers qualifiers = Qualifiers::ofFolder(device);
-                        for (const QString &name : names) {
-                            const auto [folder, value] = resolved(before, name, qualifiers);
-                            const QString expected = folder.isEmpty() ? QString() : expectedAfter(folder, value, sw);
-                            EXPECT_EQ(resolved(after, name, qualifiers).second, expected)
-                                << device.toStdString() << " " << name.toStdString() << " (before: " << folder.toStdString() << " "
-                                << value.toStdString() << ")";
-                        }
-                    }
-                }
+    const ApkJudge was(beforeApk);
+    const QStringList names = was.dimensionNames();
+    ASSERT_GE(names.size(), 3);
+    static const QRegularExpression dimension(QStringLiteral("^(-?[0-9]*\\.?[0-9]+)(dp|dip|sp|px)?$"));
+    for (const Linking linking : {Linking::withoutDeduping, Linking::asThePluginLinks}) {
+        SCOPED_TRACE(nameOf(linking));
+        // Copies that keep a value winning over a scaled one do not survive
+        // aapt2's deduping, which removes one that a dominating configuration
+        // holds too though a scaled value between them wins (no layout of
+        // copies escapes it): the run says so, and the build routes of
+        // dimenscale link without it.
+        if (linking == Linking::asThePluginLinks && !plan.copiedToKeepWinning.isEmpty())
+            continue;
+        const QString folder = apks.path(QString::fromLatin1(nameOf(linking)));
+        QDir().mkpath(folder);
+        const ApkJudge is(linkedApk({res}, linking, folder));
+        EXPECT_EQ(is.dimensionNames(), names);
+        qsizetype wrong = 0;
+        for (const Device &device : androidDevices(widths)) {
+            for (const QString &name : names) {
+                const std::optional<DeviceValue> got = was.valueFor(name, device.configuration);
+                const std::optional<DeviceValue> gets = is.valueFor(name, device.configuration);
+                ASSERT_EQ(got.has_value(), gets.has_value()) << device.configuration.toStdString() << " " << name.toStdString();
+                if (!got)
+                    continue;
+                const std::optional<QString> from = folderOf(before, got->configuration, name);
+                ASSERT_TRUE(from) << name.toStdString() << " of " << got->configuration.toStdString();
+                // A value marked to be kept is never scaled.
+                const QString written = before.at(*from).at(name);
+                const QString expected = written.startsWith(u"kept ") ? written.mid(5) : expectedAfter(*from, written, device.smallestWidth);
+                const QRegularExpressionMatch number = dimension.match(expected);
+                const bool right = gets->reference.isEmpty() && number.hasMatch()
+                                       ? std::abs(gets->number - number.captured(1).toDouble()) <= resolutionOf(number.captured(1).toDouble()) &&
+                                             gets->unit == (number.captured(2) == u"dip" ? QStringLiteral("dp") : number.captured(2))
+                                       : gets->text() == expected;
+                // One line for each of the first wrong values says enough.
+                if (!right && ++wrong <= 20)
+                    ADD_FAILURE() << nameOf(linking) << ": " << device.configuration.toStdString() << " " << name.toStdString() << ": gets " << gets->text().toStdString()
+                                  << " from '" << gets->configuration.toStdString() << "', want " << expected.toStdString() << " (before: "
+                                  << before.at(*from).at(name).toStdString() << " from " << from->toStdString() << ")";
             }
         }
+        EXPECT_EQ(wrong, 0) << nameOf(linking);
     }
 }
 
@@ -184,6 +198,8 @@ class AndroidResolution : public testing::TestWithParam<TreeCase> {};
 
 TEST_P(AndroidResolution, GivesEveryDeviceItsValueScaled)
 {
+    if (!androidJudgeBuilt())
+        GTEST_SKIP() << "Android's resource selection (libandroidfw) is not there for this build";
     TestFolder project;
     const QString res = project.path(QStringLiteral("res"));
     std::map<QString, QByteArray> handWritten;
@@ -257,10 +273,55 @@ INSTANTIATE_TEST_SUITE_P(
                   {"values-MCC310/dimens.xml", "<dimen name='b'>11dp</dimen>"},
                   {"utf16:values-land/dimens.xml", "<dimen name='a'>24dp</dimen><dimen name='c'>4dp</dimen>"}}}));
 
+// A value written for wide windows keeps winning on tablets through its
+// copies in the smallest-width folders; aapt2's deduping, on by default in
+// the Android plugin, removes the top one, and an 800dp tablet in landscape
+// then gets the scaled 22.22dp. The run says what to add to the build file,
+// until it is there.
+TEST(AndroidResolution, CopiesAskForALinkWithoutDeduping)
+{
+    if (!androidJudgeBuilt())
+        GTEST_SKIP() << "Android's resource selection (libandroidfw) is not there for this build";
+    TestFolder project;
+    const QString res = QStringLiteral("app/src/main/res");
+    QDir().mkpath(project.path(res + QStringLiteral("/values-w820dp")));
+    QDir().mkpath(project.path(res + QStringLiteral("/values")));
+    project.write(res + QStringLiteral("/values/dimens.xml"), "<resources><dimen name='margin'>10dp</dimen></resources>\n");
+    project.write(res + QStringLiteral("/values-w820dp/dimens.xml"), "<resources><dimen name='margin'>64dp</dimen></resources>\n");
+    project.write(QStringLiteral("app/build.gradle"), "android {\n}\n");
+    CliRun run = runCliInProcess({QStringLiteral("generate"), res}, project.path(QString()));
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_TRUE(run.standardError.contains(
+        QStringLiteral("note: 1 value is copied into the smallest-width folders so that it keeps winning over the scaled ones "
+                       "(app/src/main/res/values-w820dp/dimens.xml: margin); aapt2, which the Android plugin links with, removes such "
+                       "copies unless it links without resource deduping: add to the android block of app/build.gradle: aaptOptions { "
+                       "additionalParameters '--no-resource-deduping' }")))
+        << run.standardError.toStdString();
+
+    const QString tablet = QStringLiteral("en-rUS-ldltr-sw800dp-w1422dp-h800dp-xlarge-long-land-notnight-xhdpi-v30");
+    for (const Linking linking : {Linking::withoutDeduping, Linking::asThePluginLinks}) {
+        const QString folder = project.path(QString::fromLatin1(nameOf(linking)));
+        QDir().mkpath(folder);
+        const std::optional<DeviceValue> value = ApkJudge(linkedApk({project.path(res)}, linking, folder)).valueFor(QStringLiteral("margin"), tablet);
+        ASSERT_TRUE(value);
+        if (linking == Linking::withoutDeduping)
+            EXPECT_EQ(value->text(), QStringLiteral("64dp"));
+        else
+            EXPECT_EQ(value->text(), QStringLiteral("22.22dp")) << "aapt2 keeps the copies now: the note may go";
+    }
+
+    project.write(QStringLiteral("app/build.gradle"), "android {\n    aaptOptions { additionalParameters '--no-resource-deduping' }\n}\n");
+    run = runCliInProcess({QStringLiteral("generate"), res}, project.path(QString()));
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_FALSE(run.standardError.contains(QStringLiteral("deduping"))) << run.standardError.toStdString();
+}
+
 // Real apps whose designers wrote values for wide windows and large screens
 // (tests/data/adapted): every device keeps what they wrote for it.
 TEST(AndroidResolution, RealAppsKeepWhatTheirDesignersAdapted)
 {
+    if (!androidJudgeBuilt())
+        GTEST_SKIP() << "Android's resource selection (libandroidfw) is not there for this build";
     for (const char *app : {"tusky", "antennapod"}) {
         SCOPED_TRACE(app);
         TestFolder project;

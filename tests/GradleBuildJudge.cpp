@@ -49,15 +49,15 @@ TEST(GradleBuild, TheFilesGeneratedIntoTheSourceSetsAgree)
     const std::map<QString, Table> generated = apksIn(inPlace, apks);
     const std::map<QString, Table> built = apksIn(setting("JUDGE_AFTER"), apks);
     for (const auto &[apk, table] : built) {
-        for (const auto &[sw, device] : deviceGrid()) {
-            for (const QString &name : namesIn(table)) {
-                const auto byGradle = resolved(table, name, device);
-                const auto inSourceSets = resolved(generated.at(apk), name, device);
+        for (const Device &device : androidDevices(widths())) {
+            for (const QString &name : table->dimensionNames()) {
+                const std::optional<DeviceValue> byGradle = table->valueFor(name, device.configuration);
+                const std::optional<DeviceValue> inSourceSets = generated.at(apk)->valueFor(name, device.configuration);
                 ASSERT_EQ(byGradle.has_value(), inSourceSets.has_value()) << apk.toStdString() << " " << name.toStdString();
                 if (!byGradle)
                     continue;
-                EXPECT_NEAR(byGradle->second, inSourceSets->second, 0.006)
-                    << apk.toStdString() << " " << device.folderName().toStdString() << " " << name.toStdString();
+                EXPECT_EQ(byGradle->text(), inSourceSets->text())
+                    << apk.toStdString() << " " << device.configuration.toStdString() << " " << name.toStdString();
             }
         }
     }
