@@ -21,7 +21,7 @@ std::map<QString, Target> overlayTargets(const ResPlanner &overlaid, const std::
             planned.insert(at);
             const auto below = belowValue.constFind(at);
             if (below == belowValue.cend() || *below != held.value)
-                overlaid.targetOf(*held.definition, target.width, targets).entries.push_back(held);
+                overlaid.targetIn(target.folder, *held.definition, target.width, targets).entries.push_back(held);
         }
     }
     // Where the overlay's value stays (a px value, a kept one), it must

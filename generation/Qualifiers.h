@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 // The configuration qualifiers of a values folder (values-de-sw600dp-land),
 // or of a device, by kind in Android's order of precedence: the order in
@@ -90,3 +91,9 @@ bool isRanked(QualifierKind kind);
 // one, which gives it platform version 13 to Android's compiler, so a
 // version up to that adds nothing: values-v13 and values make one set.
 Qualifiers setOf(const Qualifiers &folder);
+
+// The fewest qualifiers of a device that both a and b fit: each kind of
+// either, a ranked kind at the larger of the two, a language at its region
+// where the other names one (de and de-rAT give de-rAT); nothing where no
+// device fits both (land and port, de and fr).
+std::optional<Qualifiers> joined(const Qualifiers &a, const Qualifiers &b);

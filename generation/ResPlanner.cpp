@@ -110,37 +110,87 @@ std::vector<PreviewRow> ResPlanner::preview(const QList<int> &widths, const QSet
 
 std::map<QString, Target> ResPlanner::targets() const
 {
-    std::vector<std::vector<const Definition *>> winnersOfLevel;
-    int previous = 0;
-    for (const int width : levels_) {
-        // The winners change only where a width crosses a folder's smallest width, width or height.
-        if (previous == 0 || std::any_of(breakpoints_.cbegin(), breakpoints_.cend(), [&](int at) { return previous < at && at <= width; }))
-            winnersOfLevel.push_back(winnersAt(width));
-        else
-            winnersOfLevel.push_back(winnersOfLevel.back());
-        // Found before the levels are made side by side, which only read them.
-        for (const Definition *winner : winnersOfLevel.back())
-            folderOfSetAt(winner->set, width);
-        previous = width;
-    }
-    // Each level's files are its own (their folders name its width), so the
-    // levels are made side by side and then put together; not where a file
-    // kept beside is noted as it is found, in the order of the levels.
-    std::vector<std::map<QString, Target>> ofLevel(levels_.size());
-    const auto addLevelAt = [&](size_t i) { addLevel(levels_[qsizetype(i)], winnersOfLevel[i], ofLevel[i]); };
-    if (settings_.overwrite) {
-        for (size_t i = 0; i < ofLevel.size(); ++i)
-            addLevelAt(i);
-    } else {
-        forEachIndex(ofLevel.size(), addLevelAt, 1);
-    }
+    // Each name's entries are found level by level on its own, so the names
+    // are planned side by side; their files are put together in order.
+    std::vector<const Definitions *> names;
+    for (const auto &[name, definitions] : definitions_)
+        names.push_back(&definitions);
+    std::vector<std::vector<Placement>> placed(names.size());
+    forEachIndex(names.size(), [&](size_t i) { placed[i] = placementsOf(*names[i]); });
     std::map<QString, Target> targets;
-    for (std::map<QString, Target> &level : ofLevel)
-        targets.merge(level);
+    // The definitions of one file for one folder go to one target: found once.
+    std::map<std::pair<QString, const ResourceFile *>, Target *> targetOfFile;
+    for (const std::vector<Placement> &ofName : placed) {
+        for (const Placement &placement : ofName) {
+            Target *&target = targetOfFile[{placement.folder, placement.definition->file}];
+            if (target == nullptr)
+                target = &targetIn(placement.folder, *placement.definition, placement.width, targets);
+            target->entries.push_back({placement.definition, placement.value});
+        }
+    }
     for (auto &[key, target] : targets)
         std::sort(target.entries.begin(), target.entries.end(),
                   [](const HeldEntry &a, const HeldEntry &b) { return a.definition->order < b.definition->order; });
     return targets;
+}
+
+namespace {
+
+int qualifierCount(const Qualifiers &qualifiers)
+{
+    int count = 0;
+    for (int k = 0; k < qualifierKinds; ++k)
+        count += qualifiers.has(QualifierKind(k)) ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+std::vector<ResPlanner::Placement> ResPlanner::placementsOf(const Definitions &definitions) const
+{
+    const std::vector<Definition> &list = definitions.definitions;
+    // A real device fits several of the name's folders at once (a landscape
+    // tablet, in German, at night): what it gets depends on all of them. So
+    // each set of the name's folders is judged with every combination of
+    // them that one device can fit, each after those it is made of.
+    std::vector<Qualifiers> joins{Qualifiers()};
+    for (const Definition &definition : list) {
+        const Qualifiers &set = sets_[size_t(definition.set)];
+        const size_t known = joins.size();
+        for (size_t i = 0; i < known; ++i) {
+            const std::optional<Qualifiers> both = joined(joins[i], set);
+            if (both && std::find(joins.cbegin(), joins.cend(), *both) == joins.cend())
+                joins.push_back(*both);
+        }
+    }
+    std::stable_sort(joins.begin(), joins.end(), [](const Qualifiers &a, const Qualifiers &b) { return qualifierCount(a) < qualifierCount(b); });
+    // What Android gives a device: the app's own folders, and the entries
+    // placed so far, those of lower levels too (a device fits them as well).
+    std::vector<Qualifiers> configurations;
+    std::vector<QString> values;
+    for (const Definition &definition : list) {
+        configurations.push_back(definition.folder->qualifiers.asCompiled());
+        values.push_back(definition.entry->value);
+    }
+    std::vector<Placement> placed;
+    for (const int width : levels_) {
+        for (const Qualifiers &join : joins) {
+            const Qualifiers device = deviceOf(join, width);
+            const int chosen = chosenFolder(definitions.folders, device);
+            if (chosen < 0)
+                continue;
+            const Definition &definition = list[size_t(chosen)];
+            // A hand-written file of this very width holds the value as written.
+            const QString wanted = definition.smallestWidth == width ? definition.entry->value : valueAt(definition, width);
+            const int gets = chosenFolder(configurations, device);
+            if (gets >= 0 && values[size_t(gets)] == wanted)
+                continue;
+            configurations.push_back(join.withSmallestWidth(width).asCompiled());
+            values.push_back(wanted);
+            placed.push_back({folderFor(join, width), &definition, wanted, width});
+        }
+    }
+    return placed;
 }
 
 const QString &ResPlanner::folderOfSetAt(int set, int width) const
@@ -271,16 +321,6 @@ std::vector<ResPlanner::Chosen> ResPlanner::chosenAt(const std::map<QString, Def
     return chosen;
 }
 
-std::vector<const Definition *> ResPlanner::winnersAt(int width) const
-{
-    std::vector<const Definition *> winners;
-    for (const Chosen &chosen : chosenAt(definitions_, width)) {
-        if (chosen.definition->set == chosen.set)
-            winners.push_back(chosen.definition);
-    }
-    return winners;
-}
-
 namespace {
 
 bool writtenForAWindowSize(const Definition &definition)
@@ -306,38 +346,6 @@ ValueOrigin ResPlanner::originOf(const Definition &definition, bool isExcluded) 
     return sets_[size_t(definition.set)] == Qualifiers() ? ValueOrigin::scaled : ValueOrigin::fromOverride;
 }
 
-void ResPlanner::addLevel(int width, const std::vector<const Definition *> &winners, std::map<QString, Target> &targets) const
-{
-    std::vector<const Definition *> choices;
-    // A hand-written file of this very folder holds the value itself.
-    std::copy_if(winners.cbegin(), winners.cend(), std::back_inserter(choices),
-                 [&](const Definition *winner) { return winner->smallestWidth != width; });
-    QSet<QString> scaledHere;
-    if (std::any_of(choices.cbegin(), choices.cend(), [](const Definition *choice) { return keepsItsValue(*choice); })) {
-        for (const Definition *choice : choices) {
-            if (!keepsItsValue(*choice))
-                scaledHere.insert(choice->entry->name);
-        }
-    }
-    // The definitions of one file for one set go to one target: found once.
-    std::map<std::pair<int, const ResourceFile *>, Target *> targetOfFile;
-    for (const Definition *definition : choices) {
-        const DimensionEntry &entry = *definition->entry;
-        // A value that stays needs no copy, unless a scaled one of its name would hide it.
-        if (keepsItsValue(*definition) && !scaledHere.contains(entry.name))
-            continue;
-        Target *&target = targetOfFile[{definition->set, definition->file}];
-        if (target == nullptr)
-            target = &targetOf(*definition, width, targets);
-        target->entries.push_back({definition, valueAt(*definition, width)});
-    }
-}
-
-Target &ResPlanner::targetOf(const Definition &definition, int width, std::map<QString, Target> &targets) const
-{
-    return targetIn(folderOfSetAt(definition.set, width), definition, width, targets);
-}
-
 Target &ResPlanner::targetIn(const QString &folder, const Definition &definition, int width, std::map<QString, Target> &targets) const
 {
     const QString name = targetName(folder, definition.file->name);
@@ -354,13 +362,12 @@ std::optional<HeldEntry> ResPlanner::heldAt(const QString &name, const Qualifier
 {
     const int width = generatedFolder.number(QualifierKind::smallestWidth);
     const Qualifiers set = setOf(generatedFolder);
-    const auto found = std::find(sets_.cbegin(), sets_.cend(), set);
     for (const auto *all : {&definitions_, &excludedDefinitions_}) {
         const auto definitions = all->find(name);
         if (definitions == all->end())
             continue;
         const int index = chosenFolder(definitions->second.folders, deviceOf(set, width));
-        if (index < 0 || found == sets_.cend())
+        if (index < 0)
             return std::nullopt;
         const Definition &definition = definitions->second.definitions[size_t(index)];
         return HeldEntry{&definition, all == &excludedDefinitions_ ? definition.entry->value : valueAt(definition, width)};

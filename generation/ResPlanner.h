@@ -84,9 +84,6 @@ public:
     // Every file to generate at the widths of the list, with what it holds.
     std::map<QString, Target> targets() const;
 
-    // The file that holds a definition's value at a width, for the set it
-    // is chosen for: made on first use.
-    Target &targetOf(const Definition &definition, int width, std::map<QString, Target> &targets) const;
     // The file of that generated folder that holds a definition's value.
     Target &targetIn(const QString &folder, const Definition &definition, int width, std::map<QString, Target> &targets) const;
 
@@ -112,13 +109,19 @@ private:
     // the device standing for the set at width takes, if any.
     std::vector<Chosen> chosenAt(const std::map<QString, Definitions> &all, int width) const;
 
-    // Only a folder of the device's own set has its say for it; so only the
-    // sets of a name's definitions can hold it.
-    std::vector<const Definition *> winnersAt(int width) const;
+    // An entry a name needs in a generated folder.
+    struct Placement {
+        QString folder;
+        const Definition *definition;
+        QString value;
+        int width;
+    };
+    // The entries of a name at every level: a generated folder holds it
+    // where a device that takes that folder would not get its value otherwise.
+    std::vector<Placement> placementsOf(const Definitions &definitions) const;
 
     ValueOrigin originOf(const Definition &definition, bool isExcluded) const;
 
-    void addLevel(int width, const std::vector<const Definition *> &winners, std::map<QString, Target> &targets) const;
 
     QString valueAt(const Definition &definition, int width) const;
 

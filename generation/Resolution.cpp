@@ -12,6 +12,15 @@ int chosenFolder(const std::vector<Qualifiers> &folders, const Qualifiers &devic
     for (int k = 0; k < qualifierKinds && left.size() > 1; ++k) {
         const auto kind = QualifierKind(k);
         const auto rank = [&](int i) {
+            // Android weighs an available width and height together: of the
+            // folders that fit, the one whose width and height add up to
+            // most (ResTable_config::isBetterThan), so w600dp loses to h720dp.
+            if (kind == QualifierKind::availableWidth)
+                return folders[i].has(kind) || folders[i].has(QualifierKind::availableHeight)
+                           ? folders[i].number(kind) + folders[i].number(QualifierKind::availableHeight)
+                           : -1;
+            if (kind == QualifierKind::availableHeight)
+                return -1;
             if (!folders[i].has(kind))
                 return -1;
             if (kind == QualifierKind::locale)

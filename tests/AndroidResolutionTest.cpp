@@ -8,6 +8,7 @@
 #include "tests/AndroidJudge.h"
 #include "tests/CliInProcess.h"
 #include "tests/CliProcess.h"
+#include "tests/RandomTrees.h"
 #include "tests/ScalingModel.h"
 #include "tests/TestFiles.h"
 
@@ -143,7 +144,7 @@ void checkEveryDevice(const QString &res, const std::map<QString, QByteArray> &h
 
     const ApkJudge was(beforeApk);
     const QStringList names = was.dimensionNames();
-    ASSERT_GE(names.size(), 3);
+    ASSERT_FALSE(names.isEmpty());
     static const QRegularExpression dimension(QStringLiteral("^(-?[0-9]*\\.?[0-9]+)(dp|dip|sp|px)?$"));
     for (const Linking linking : {Linking::withoutDeduping, Linking::asThePluginLinks}) {
         SCOPED_TRACE(nameOf(linking));
@@ -314,6 +315,33 @@ TEST(AndroidResolution, CopiesAskForALinkWithoutDeduping)
     run = runCliInProcess({QStringLiteral("generate"), res}, project.path(QString()));
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_FALSE(run.standardError.contains(QStringLiteral("deduping"))) << run.standardError.toStdString();
+}
+
+// Seeded random trees, generated and judged by Android on the grid: a few
+// hundred in a run of the tests, as many as DIMENSCALE_DIFFERENTIAL_TREES
+// says in a longer one (scripts/differential). A tree it fails on is kept
+// as a case of its own above.
+TEST(AndroidResolution, RandomTreesGiveEveryDeviceItsDesignersValue)
+{
+    if (!androidJudgeBuilt())
+        GTEST_SKIP() << "Android's resource selection (libandroidfw) is not there for this build";
+    const QByteArray count = qgetenv("DIMENSCALE_DIFFERENTIAL_TREES");
+    const QByteArray first = qgetenv("DIMENSCALE_DIFFERENTIAL_FIRST");
+    const uint32_t from = first.isEmpty() ? 1 : first.toUInt();
+    const uint32_t trees = count.isEmpty() ? 200 : count.toUInt();
+    for (uint32_t seed = from; seed < from + trees && !HasFailure(); ++seed) {
+        TestFolder project;
+        const QString res = project.path(QStringLiteral("res"));
+        std::map<QString, QByteArray> handWritten;
+        QString listing;
+        for (const auto &[path, bytes] : randomTree(seed)) {
+            QDir().mkpath(QFileInfo(res + u'/' + path).path());
+            handWritten[project.write(QStringLiteral("res/") + path, bytes)] = bytes;
+            listing += u'\n' + path + u'\n' + QString::fromUtf8(bytes);
+        }
+        SCOPED_TRACE(QStringLiteral("seed %1:%2").arg(seed).arg(listing).toStdString());
+        checkEveryDevice(res, handWritten);
+    }
 }
 
 // Real apps whose designers wrote values for wide windows and large screens

@@ -191,8 +191,8 @@ TEST(Project, AVariantIsGeneratedFromItsMergedResFolders)
     run = variant(sourceSets, outShown);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(linuxForm(run.standardError)
-                    .startsWith(QStringLiteral("dimenscale-cli: app/src/main/res/values-sw360dp/dimens.xml defines dimen \"logo\", which "
-                                               "app/build/generated/res/dimenscale/paidNightly/values-sw360dp/dimens.xml would define too")))
+                    .startsWith(QStringLiteral("dimenscale-cli: app/src/main/res/values-sw600dp/dimens_generated.xml defines dimen \"logo\", which "
+                                               "app/build/generated/res/dimenscale/paidNightly/values-sw600dp/dimens.xml would define too")))
         << run.standardError.toStdString();
     EXPECT_TRUE(run.standardError.contains(QStringLiteral("dimenscale-cli clean"))) << run.standardError.toStdString();
     EXPECT_EQ(filesBelow(out), outBefore);

@@ -87,8 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
                      .add("values", "dimens.xml", "<dimen name='margin'>16dp</dimen><dimen name='gap'>8dp</dimen>")
                      .add("values-sw380dp", "dimens.xml", "<dimen name='margin'>20dp</dimen>"),
                  {360, 600},
-                 {{"values-sw360dp/dimens.xml", "margin=16dp gap=8dp"},
-                  {"values-sw600dp/dimens.xml", "gap=13.33dp margin=31.58dp"}}},
+                 // At the base width a device gets what values/ gives: no file there.
+                 {{"values-sw600dp/dimens.xml", "gap=13.33dp margin=31.58dp"}}},
         PlanCase{"values-v13 and values-sw600dp-v13 are the configurations Android compiles anyway",
                  TreeBuilder()
                      .add("values", "dimens.xml", "<dimen name='a'>16dp</dimen><dimen name='b'>10dp</dimen>")
