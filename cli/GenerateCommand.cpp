@@ -230,10 +230,18 @@ void reportNotes(const GenerationPlan &plan, bool quiet, Terminal &terminal)
         terminal.printError(QStringLiteral("note: %1 (allow-wide in dimenscale.toml lets it be)").arg(QDir::toNativeSeparators(wide)));
     for (const QString &tier : plan.tiers)
         terminal.printError(QStringLiteral("note: %1 is hand-written: read as a tier, never changed").arg(QDir::toNativeSeparators(tier)));
+    for (const QString &kept : plan.tiersKept)
+        terminal.printError(QStringLiteral("note: %1 is hand-written at a width not in the list, which --overwrite does not replace: "
+                                           "kept, and devices of those smallest widths take its values")
+                                .arg(QDir::toNativeSeparators(kept)));
     for (const QString &copy : plan.copies)
         terminal.printError(QStringLiteral("note: %1 is a copy of a generated file in a place no run made it, so it is yours: "
                                            "read as a hand-written file, never replaced or removed")
                                 .arg(QDir::toNativeSeparators(copy)));
+    for (const QString &product : plan.withProducts)
+        terminal.printError(QStringLiteral("note: %1 is defined for build products (product=...), which the build picks between: "
+                                           "not scaled, every device keeps the app's values")
+                                .arg(QDir::toNativeSeparators(product)));
     for (const QString &kept : plan.keptBeside)
         terminal.printError(QStringLiteral("note: %1 holds resources other than dimensions, so it is kept; its dimensions are generated beside it")
                        .arg(QDir::toNativeSeparators(kept)));

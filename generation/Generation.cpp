@@ -56,6 +56,8 @@ GenerationPlan planGeneration(const QStringList &sources, const GenerationSettin
         const ResourceTree &output = trees.output();
         plan.skipped << trees.skipped();
         noteFilesRead(trees, source.givenFiles, settings.overwrite, realPaths, files, plan, preview);
+        if (settings.overwrite)
+            plan.tiersKept << tiersOutsideTheList(trees, settings.widths);
 
         // The targets point into the planner's definitions.
         const ResPlanner planner(trees.planned(), output, settings);
@@ -86,6 +88,7 @@ GenerationPlan planGeneration(const QStringList &sources, const GenerationSettin
             std::move(rows.begin(), rows.end(), std::back_inserter(preview->rows));
         }
         plan.keptBeside << planner.keptBeside();
+        plan.withProducts << planner.withProducts();
         QSet<const Definition *> copied;
         for (const auto &[key, target] : targets) {
             for (const HeldEntry &held : target.entries) {

@@ -52,6 +52,10 @@ struct GenerationPlan {
     std::vector<StaleFile> stale;
     // The hand-written smallest-width files read as tiers.
     QStringList tiers;
+    // With overwrite, the hand-written smallest-width files at a width not in
+    // the list, which stay, and the widths whose devices take their values:
+    // "res/values-sw700dp/dimens.xml (700 to 719dp)".
+    QStringList tiersKept;
     // Copies of generated files where no run made them, read as a person's
     // files: "values-sw600dp-land/dimens.xml (from values/dimens.xml for
     // smallest width 600dp)".
@@ -73,6 +77,9 @@ struct GenerationPlan {
     // Exclusions that match no dimension of any file read: a typo, or a
     // dimension gone.
     QStringList unmatchedExclusions;
+    // Dimensions defined for build products (product="tablet"), which are
+    // left out of the generated files: "FILE:LINE: dimen "NAME"".
+    QStringList withProducts;
     // Scaled values in dp wider than the smallest width of the folder they
     // go to, one per definition, at the first such width: "FILE:LINE: dimen
     // "NAME" is 1280dp at smallest width 720dp, wider than the screen". Only

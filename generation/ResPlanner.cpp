@@ -213,6 +213,13 @@ void ResPlanner::collectExclusions()
             for (const DimensionEntry &entry : file.entries) {
                 if (entry.kept)
                     excludedNames_.insert(entry.name);
+                // Several definitions of a name for build products (product="tablet")
+                // are the build's to pick between: a generated file holding one of
+                // them would lack the default one aapt2 needs. They stay as written.
+                if (!entry.product.isEmpty() && !excludedNames_.contains(entry.name)) {
+                    excludedNames_.insert(entry.name);
+                    withProducts_ << QStringLiteral("%1:%2: %3 \"%4\"").arg(file.shown).arg(entry.line).arg(entry.element.name(), entry.name);
+                }
                 for (size_t i = 0; i < patterns.size(); ++i) {
                     if (patterns[i].match(entry.name).hasMatch()) {
                         excludedNames_.insert(entry.name);

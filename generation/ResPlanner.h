@@ -76,6 +76,8 @@ public:
 
     const QStringList &unmatchedExclusions() const { return unmatchedExclusions_; }
     const QStringList &keptBeside() const { return keptBeside_; }
+    // The dimensions defined for build products, left as written: "FILE:LINE: dimen "NAME"".
+    const QStringList &withProducts() const { return withProducts_; }
 
     // For every dimension and set of qualifiers of its definitions, the value
     // the device standing for the set gets at each width, and where it comes from.
@@ -143,6 +145,7 @@ private:
     const GenerationSettings &settings_;
     QSet<QString> excludedNames_;
     QStringList unmatchedExclusions_;
+    QStringList withProducts_;
     // The output tree's folders by the configuration they compile to.
     QHash<QString, QString> outputFolderOf_;
     QHash<QString, const ValuesFolder *> outputFolderNamed_;

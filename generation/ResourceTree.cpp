@@ -50,7 +50,7 @@ std::vector<DimensionEntry> entriesOf(const xml::Document &document, const QStri
                 throw Failure(QStringLiteral("tools:%1=\"%2\" is no mark that dimenscale knows; the one mark is tools:%1=\"%3\"")
                                   .arg(QLatin1String(keepMarkName), *mark, QLatin1String(keepMarkValue)));
             const bool kept = mark.has_value();
-            entries.push_back({name, value, std::move(scalable), child.line(), child, kept});
+            entries.push_back({name, value, std::move(scalable), child.line(), child, kept, child.attribute("product").value_or(QString())});
         } catch (const Failure &failure) {
             throw Failure(QStringLiteral("%1:%2: %3 \"%4\": %5").arg(shown).arg(child.line()).arg(child.name(), name, failure.message()));
         }

@@ -23,6 +23,9 @@ struct DimensionEntry {
     xml::Node element;
     // Marked tools:dimenscale="keep": never scaled.
     bool kept;
+    // The product it is for (product="tablet"), or empty: one of several
+    // definitions of the name that the build picks between.
+    QString product = {};
 };
 
 // The mark that keeps a dimension from being scaled, an attribute that

@@ -70,3 +70,29 @@ void noteFilesRead(const RunTrees &trees, const QStringList &givenFiles, bool ov
         }
     }
 }
+
+QStringList tiersOutsideTheList(const RunTrees &trees, const QList<int> &widths)
+{
+    std::vector<int> levels(widths.cbegin(), widths.cend());
+    for (const ResourceTree &layer : trees.layers) {
+        for (const ValuesFolder &folder : layer.folders)
+            levels.push_back(folder.qualifiers.number(QualifierKind::smallestWidth));
+    }
+    std::sort(levels.begin(), levels.end());
+    QStringList kept;
+    for (const ResourceTree &layer : trees.layers) {
+        for (const ValuesFolder &folder : layer.folders) {
+            const int width = folder.qualifiers.number(QualifierKind::smallestWidth);
+            if (width == 0 || widths.contains(width))
+                continue;
+            const auto above = std::upper_bound(levels.cbegin(), levels.cend(), width);
+            const QString range = above == levels.cend() ? QStringLiteral("%1dp and wider").arg(width)
+                                                         : QStringLiteral("%1 to %2dp").arg(width).arg(*above - 1);
+            for (const ResourceFile &file : folder.files) {
+                if (!file.generated() && !file.entries.empty())
+                    kept << QStringLiteral("%1 (%2)").arg(file.shown, range);
+            }
+        }
+    }
+    return kept;
+}

@@ -39,3 +39,9 @@ RunTrees runTreesOf(const std::vector<ResSource> &run, const ResourceTree *below
 // file is not read but replaced.
 void noteFilesRead(const RunTrees &trees, const QStringList &givenFiles, bool overwrite, RealPaths &realPaths, FilesOfTheRun &files,
                    GenerationPlan &plan, GenerationPreview *preview);
+
+// The hand-written smallest-width files at a width not in widths, which
+// overwrite leaves since no generated file takes their place, each with the
+// smallest widths whose devices take its values: "res/values-sw700dp/dimens.xml
+// (700 to 719dp)".
+QStringList tiersOutsideTheList(const RunTrees &trees, const QList<int> &widths);

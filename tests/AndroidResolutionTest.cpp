@@ -344,6 +344,30 @@ TEST(AndroidResolution, RandomTreesGiveEveryDeviceItsDesignersValue)
     }
 }
 
+// A name defined for build products is the build's to pick: a generated
+// file with the tablet product alone would stop aapt2 ("no default product
+// defined"), so the name stays as written, and the run says so.
+TEST(AndroidResolution, ProductsStayAsWritten)
+{
+    TestFolder project;
+    QDir().mkpath(project.path(QStringLiteral("res/values")));
+    project.write(QStringLiteral("res/values/dimens.xml"),
+                  "<resources>\n<dimen name='margin' product='tablet'>40dp</dimen>\n<dimen name='margin'>20dp</dimen>\n"
+                  "<dimen name='gap'>8dp</dimen>\n</resources>\n");
+    const CliRun run = runCliInProcess({QStringLiteral("generate"), QStringLiteral("--widths"), QStringLiteral("600"), QStringLiteral("res")},
+                                       project.path(QString()));
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_EQ(linuxForm(run.standardError),
+              QStringLiteral("dimenscale-cli: note: res/values/dimens.xml:2: dimen \"margin\" is defined for build products (product=...), "
+                             "which the build picks between: not scaled, every device keeps the app's values\n"));
+    const QByteArray generated = readFile(project.path(QStringLiteral("res/values-sw600dp/dimens.xml")));
+    EXPECT_TRUE(generated.contains("gap")) << generated.toStdString();
+    EXPECT_FALSE(generated.contains("margin")) << generated.toStdString();
+#ifndef _WIN32
+    EXPECT_EQ(aaptErrors(project.path(QStringLiteral("res"))), QString());
+#endif
+}
+
 // Real apps whose designers wrote values for wide windows and large screens
 // (tests/data/adapted): every device keeps what they wrote for it.
 TEST(AndroidResolution, RealAppsKeepWhatTheirDesignersAdapted)

@@ -136,6 +136,15 @@ TEST(Generate, AHandWrittenFileIsATierThatOnlyOverwriteReplaces)
                                                  "removed res/values-sw600dp/dimens_generated.xml\n"
                                                  "2 files: 2 written, 0 unchanged, 1 removed\n"));
     EXPECT_EQ(project.read(QStringLiteral("res/values-sw600dp/dimens.xml")).toStdString(), generated600);
+
+    // A tier at a width of no list is not replaced: its devices keep its values, and the run names them.
+    project.write(QStringLiteral("res/values-sw700dp/dimens.xml"), tablet);
+    run = project.generate(QStringList{QStringLiteral("--overwrite")} + widths("600,720"));
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_EQ(linuxForm(run.standardError), QStringLiteral("dimenscale-cli: note: res/values-sw700dp/dimens.xml (700 to 719dp) is hand-written at "
+                                                           "a width not in the list, which --overwrite does not replace: kept, and devices of "
+                                                           "those smallest widths take its values\n"));
+    EXPECT_EQ(project.read(QStringLiteral("res/values-sw700dp/dimens.xml")), tablet);
 }
 
 // Generated files record a digest of their entries: one that no run makes

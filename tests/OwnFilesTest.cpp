@@ -85,7 +85,7 @@ TEST_P(VariantOutput, HoldsNothingAPersonMade)
         return;
     }
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.standardError.contains(QString::fromUtf8(c.error))) << run.standardError.toStdString() << run.standardOutput.toStdString();
+    EXPECT_TRUE(linuxForm(run.standardError).contains(QString::fromUtf8(c.error))) << run.standardError.toStdString();
     EXPECT_TRUE(run.standardError.contains(QStringLiteral("nothing was written"))) << run.standardError.toStdString();
     EXPECT_EQ(app.files(), before);
 }
@@ -151,9 +151,9 @@ TEST(OwnFiles, ACopyOfAGeneratedFileIsAPersons)
     EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
     for (const QString &copy : {landscape, tier}) {
         EXPECT_EQ(app.read(copy), copied) << copy.toStdString();
-        EXPECT_EQ(run.standardError.count(QStringLiteral("note: %1 (from values/dimens.xml for smallest width 600dp) is a copy").arg(copy)), 1)
+        EXPECT_EQ(linuxForm(run.standardError).count(QStringLiteral("note: %1 (from values/dimens.xml for smallest width 600dp) is a copy").arg(copy)), 1)
             << run.standardError.toStdString();
-        EXPECT_FALSE(run.standardOutput.contains(copy)) << run.standardOutput.toStdString();
+        EXPECT_FALSE(linuxForm(run.standardOutput).contains(copy)) << run.standardOutput.toStdString();
     }
     // The tier of its own holds the value at 720dp: the generated file there no longer does.
     EXPECT_FALSE(app.read(QStringLiteral("res/values-sw720dp/dimens.xml")).contains("margin"));

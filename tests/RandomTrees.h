@@ -29,7 +29,6 @@ inline RandomTree randomTree(uint32_t seed)
     };
     RandomTree tree;
     const int names = 2 + below(5);
-    std::vector<QString> entries(size_t(names));
     std::map<QString, std::map<QString, QString>> files; // folder/file -> name -> entry
     // Every name has a default value, so that every device gets one.
     for (int n = 0; n < names; ++n) {
