@@ -176,13 +176,15 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine, const QS
     arguments.settings.outputRes = parser.isSet(outputRes) ? parser.value(outputRes)
                                                            : project.outputRes ? shownPath(*project.outputRes) : QString();
     // The source sets that builds overlay on the res folders found get
-    // their own files, so that their values keep winning in their builds;
-    // not where the files go to another res folder, which takes one alone.
+    // their own files, so that their values keep winning in their builds,
+    // and so does a module over the library modules among them; not where
+    // the files go to another res folder, which takes one alone.
     if (arguments.settings.outputRes.isEmpty() && !arguments.settings.variant) {
         QStringList found;
         for (const QString &folder : folders)
             found << absolute(folder);
         arguments.settings.overlaidOn = overlaysOf(found);
+        arguments.settings.librariesBelow = librariesOf(found);
         for (const QString &overlay : overlaysNotAmong(found, arguments.settings.overlaidOn))
             folders << shownPath(overlay);
     }
@@ -261,12 +263,19 @@ void reportDeduping(const GenerationPlan &plan, const Arguments &arguments, cons
     if (arguments.quiet || arguments.settings.variant || plan.copiedToKeepWinning.isEmpty())
         return;
     QStringList lacking;
+    QStringList buildFiles;
     for (const QString &source : arguments.sources) {
         const QString path = QDir::cleanPath(QDir(workingFolder).absoluteFilePath(source));
         const QString buildFile = moduleBuildFileOf(QFileInfo(path).isDir() ? path : QFileInfo(path).dir().absoluteFilePath(QStringLiteral("..")));
         QFile file(buildFile);
+        if (buildFiles.contains(buildFile))
+            continue;
+        buildFiles << buildFile;
         if (buildFile.isEmpty() || !file.open(QIODevice::ReadOnly) || !file.readAll().contains("--no-resource-deduping")) {
-            const QString shown = buildFile.isEmpty() ? QStringLiteral("the module's build.gradle") : QDir::toNativeSeparators(QDir(workingFolder).relativeFilePath(buildFile));
+            // Shown as the res folder was given: relative, or absolute.
+            const QString shown = buildFile.isEmpty()           ? QStringLiteral("the module's build.gradle")
+                                  : QFileInfo(source).isRelative() ? QDir::toNativeSeparators(QDir(workingFolder).relativeFilePath(buildFile))
+                                                                   : QDir::toNativeSeparators(buildFile);
             if (!lacking.contains(shown))
                 lacking << shown;
         }

@@ -174,6 +174,7 @@ void GenerateWindow::openFolder(const QString &folder)
         // The source sets that builds overlay on these get files of their
         // own, unless the files go to another res folder.
         overlays_ = settings.outputRes ? QHash<QString, QString>() : overlaysOf(res);
+        libraries_ = settings.outputRes ? QHash<QString, QStringList>() : librariesOf(res);
         for (const QString &overlay : overlaysNotAmong(res, overlays_))
             sources_ << QDir(folder_).relativeFilePath(overlay);
         outputRes_ = settings.outputRes ? std::optional(QDir(folder_).relativeFilePath(*settings.outputRes)) : std::nullopt;
@@ -230,6 +231,7 @@ GenerationSettings GenerateWindow::chosenSettings() const
 {
     GenerationSettings settings;
     settings.overlaidOn = overlays_;
+    settings.librariesBelow = libraries_;
     settings.scaling = {ui->spnBaseWidth->value(), ui->spnDecimals->value(), ui->chkKeepSp->isChecked(), int(std::lround(ui->spnMaxScale->value() * 100))};
     settings.widths.clear();
     for (const auto &[check, width] : widthBoxes) {

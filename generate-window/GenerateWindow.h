@@ -85,6 +85,8 @@ private:
     QString folder_;
     // The source sets overlaid on the res folders read: overlay -> below, absolute.
     QHash<QString, QString> overlays_;
+    // Each module's library modules, whose files its own must hide where it overrides them.
+    QHash<QString, QStringList> libraries_;
     QStringList sources_;
     // The res folders extract reads: those found or named, without the
     // source sets that builds overlay on them.

@@ -49,9 +49,13 @@ GenerationPlan planGeneration(const QStringList &sources, const GenerationSettin
     bool first = true;
     for (const std::vector<ResSource> &run : runsOf(resSources, settings.variant)) {
         const ResSource &source = run.front();
-        // A source set's res, which builds overlay on main's.
+        // A source set's res, which builds overlay on main's; or a module's,
+        // which builds merge over its libraries'.
         const QString below = settings.overlaidOn.value(source.res);
-        const PlansBelow::Plan *belowPlan = below.isEmpty() ? nullptr : &plansBelow.of(below, source.shownRelative);
+        const QStringList libraries = below.isEmpty() ? settings.librariesBelow.value(source.res) : QStringList();
+        const PlansBelow::Plan *belowPlan = !below.isEmpty()       ? &plansBelow.of(below, source.shownRelative)
+                                            : !libraries.isEmpty() ? &plansBelow.ofLibraries(libraries, source.shownRelative)
+                                                                   : nullptr;
         const RunTrees trees = runTreesOf(run, belowPlan != nullptr ? &belowPlan->tree : nullptr, settings, workingFolder);
         const ResourceTree &output = trees.output();
         plan.skipped << trees.skipped();
@@ -83,7 +87,8 @@ GenerationPlan planGeneration(const QStringList &sources, const GenerationSettin
                 handWritten << file.path;
             plan.files.push_back(std::move(file));
         }
-        if (preview != nullptr && belowPlan == nullptr) {
+        // A source set's rows are main's; a module's stand on its own, over its libraries.
+        if (preview != nullptr && below.isEmpty()) {
             std::vector<PreviewRow> rows = planner.preview(preview->widths, changedEntries, output.shownPath(trees.layers.back().res));
             std::move(rows.begin(), rows.end(), std::back_inserter(preview->rows));
         }

@@ -66,6 +66,11 @@ struct GenerationSettings {
     // source set's (src/nightly/res) on main's. Each gets the generated files
     // that keep its own values winning in its builds.
     QHash<QString, QString> overlaidOn;
+    // A module's main res folder, by absolute path, and those of the library
+    // modules it depends on, lowest priority first: the build merges theirs
+    // below its own, so its files keep its overrides of their values winning
+    // over the files generated for them.
+    QHash<QString, QStringList> librariesBelow;
     // The sources are the res folders of one build variant, lowest priority
     // first (main, flavours, build type, the variant's own): merged resource
     // by resource as Gradle merges them, and planned as one tree into

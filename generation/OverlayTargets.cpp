@@ -1,5 +1,7 @@
 #include "generation/OverlayTargets.h"
 
+#include "generation/SourceSetMerge.h"
+
 #include <QHash>
 #include <QSet>
 
@@ -55,6 +57,27 @@ const PlansBelow::Plan &PlansBelow::of(const QString &res, bool shownRelative)
         plan = std::make_unique<Plan>(Plan{ResourceTree::read(res, shownRelative ? workingFolder_ : QString(), settings_.scaling.keepSp), {}, {}});
         plan->planner = std::make_unique<ResPlanner>(plan->tree, plan->tree, settings_);
         plan->targets = plan->planner->targets();
+    }
+    return *plan;
+}
+
+const PlansBelow::Plan &PlansBelow::ofLibraries(const QStringList &libraries, bool shownRelative)
+{
+    if (libraries.size() == 1)
+        return of(libraries.front(), shownRelative);
+    std::unique_ptr<Plan> &plan = plans_[libraries.join(u'\n')];
+    if (!plan) {
+        std::vector<const ResourceTree *> lowestFirst;
+        std::map<QString, Target> targets;
+        for (const QString &library : libraries) {
+            const Plan &own = of(library, shownRelative);
+            lowestFirst.push_back(&own.tree);
+            // Two libraries may each have values-sw600dp/dimens.xml: kept apart.
+            for (const auto &[key, target] : own.targets)
+                targets.emplace(library + u'\n' + key, target);
+        }
+        plan = std::make_unique<Plan>(Plan{mergedAsTheBuildMerges(lowestFirst), {}, std::move(targets)});
+        plan->planner = std::make_unique<ResPlanner>(plan->tree, plan->tree, settings_);
     }
     return *plan;
 }

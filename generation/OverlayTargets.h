@@ -28,6 +28,10 @@ public:
     PlansBelow(const GenerationSettings &settings, const QString &workingFolder) : settings_(settings), workingFolder_(workingFolder) {}
 
     const Plan &of(const QString &res, bool shownRelative);
+    // The libraries a module depends on, lowest priority first, as the build
+    // merges them below it: their trees merged, and the files each one's own
+    // run makes.
+    const Plan &ofLibraries(const QStringList &libraries, bool shownRelative);
 
 private:
     const GenerationSettings &settings_;

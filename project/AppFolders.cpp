@@ -4,6 +4,7 @@
 #include "project/GradleSettings.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
@@ -191,4 +192,56 @@ QString moduleBuildFileOf(const QString &res)
         }
     }
     return {};
+}
+
+namespace {
+
+// The project paths a build file depends on, in its order: project(':lib'),
+// project(":lib:ui"), project(path: ':lib').
+QStringList projectDependenciesIn(const QString &buildFile)
+{
+    QFile file(buildFile);
+    if (buildFile.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression dependency(QStringLiteral("\\bproject\\s*\\(\\s*(?:path\\s*[:=]\\s*)?[\"'](:[^\"']+)[\"']"));
+    QStringList paths;
+    for (const QRegularExpressionMatch &match : dependency.globalMatch(QString::fromUtf8(file.readAll()))) {
+        if (!paths.contains(match.captured(1)))
+            paths << match.captured(1);
+    }
+    return paths;
+}
+
+} // namespace
+
+QHash<QString, QStringList> librariesOf(const QStringList &resFolders)
+{
+    QHash<QString, QString> mainResOfModule;
+    for (const QString &res : resFolders) {
+        const QString clean = cleanAbsolute(res);
+        if (clean.endsWith(QStringLiteral("/src/main/res")))
+            mainResOfModule.insert(clean.chopped(int(qstrlen("/src/main/res"))), clean);
+    }
+    QHash<QString, QStringList> libraries;
+    for (auto module = mainResOfModule.cbegin(); module != mainResOfModule.cend(); ++module) {
+        const QString root = projectRootOf(module.key());
+        // Highest priority first: the direct dependencies in their order,
+        // then theirs; each once, where it first stands.
+        QStringList byPriority;
+        QStringList modules{module.key()};
+        for (qsizetype next = 0; next < modules.size() && next < 64; ++next) {
+            for (const QString &path : projectDependenciesIn(moduleBuildFileOf(mainResOfModule.value(modules[next])))) {
+                const QString folder = QDir::cleanPath(root + u'/' + QString(path).replace(u':', u'/'));
+                if (folder == module.key() || modules.contains(folder) || !mainResOfModule.contains(folder))
+                    continue;
+                modules << folder;
+                byPriority << mainResOfModule.value(folder);
+            }
+        }
+        if (!byPriority.isEmpty()) {
+            std::reverse(byPriority.begin(), byPriority.end());
+            libraries.insert(module.value(), byPriority);
+        }
+    }
+    return libraries;
 }

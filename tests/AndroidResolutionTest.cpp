@@ -268,6 +268,34 @@ INSTANTIATE_TEST_SUITE_P(
                   {"values-large-land/dimens.xml", "<dimen name='scroll'>180dp</dimen>"},
                   {"values-sw600dp/dimens.xml", "<dimen name='gap'>10dp</dimen>"},
                   {"values-sw600dp-w900dp/dimens.xml", "<dimen name='margin'>80dp</dimen>"}}},
+        // A device fits several folders at once: a 1280x800dp landscape
+        // tablet takes the hand-written landscape tier over a value written
+        // for wide windows, which a device that is only wide would take.
+        TreeCase{"tiers with other qualifiers beside values for window sizes and screen sizes",
+                 {{"values/dimens.xml", "<dimen name='a'>16dp</dimen><dimen name='b'>10dp</dimen><dimen name='c'>12dp</dimen>"
+                                        "<dimen name='d'>14dp</dimen>"},
+                  {"values-w820dp/dimens.xml", "<dimen name='a'>64dp</dimen><dimen name='b'>40dp</dimen>"},
+                  {"values-sw720dp-land/dimens.xml", "<dimen name='a'>128dp</dimen>"},
+                  {"values-sw600dp-land/dimens.xml", "<dimen name='b'>50dp</dimen><dimen name='c'>20dp</dimen>"},
+                  {"values-large/dimens.xml", "<dimen name='c'>30dp</dimen>"},
+                  {"values-land/dimens.xml", "<dimen name='d'>15dp</dimen>"},
+                  {"values-sw600dp-night/dimens.xml", "<dimen name='d'>22dp</dimen>"}}},
+        // Android weighs an available width and height together: of those
+        // that fit, the larger sum wins.
+        TreeCase{"an available width and height weighed together",
+                 {{"values/dimens.xml", "<dimen name='a'>16dp</dimen><dimen name='b'>9dp</dimen>"},
+                  {"values-w600dp/dimens.xml", "<dimen name='a'>20dp</dimen>"},
+                  {"values-h720dp/dimens.xml", "<dimen name='a'>30dp</dimen><dimen name='b'>3px</dimen>"},
+                  {"values-de/dimens.xml", "<dimen name='a'>18dp</dimen>"}}},
+        // Seed 1 of the differential test, which the planner once got wrong:
+        // a tier for API 21 beats a value for wide windows on every device of
+        // that version.
+        TreeCase{"differential seed 1: a tier for a version beside a value for wide windows",
+                 {{"values/dimens.xml", "<dimen name='d0'>8px</dimen>"},
+                  {"values/more.xml", "<dimen name='d1'>243dp</dimen>"},
+                  {"values-w600dp/dimens.xml", "<dimen name='d0'>17dp</dimen>"},
+                  {"values-sw600dp-land/dimens.xml", "<dimen name='d0'>60dp</dimen>"},
+                  {"values-sw600dp-v21/dimens.xml", "<dimen name='d0'>0dp</dimen>"}}},
         TreeCase{"case forms, encodings and file names",
                  {{"values/x--y.xml", "<dimen name='a'>16dp</dimen><dimen name='b'>10dp</dimen><dimen name='c'>3dp</dimen>"},
                   {"values-EN/dimens.xml", "<dimen name='a'>20dp</dimen>"},
