@@ -228,6 +228,45 @@ INSTANTIATE_TEST_SUITE_P(Project, GivenFolders,
                                          GivenCase{"app/src", "app/src holds no values folder; did you mean app/src/main/res?"},
                                          GivenCase{"docs", "docs holds no values folder; did you mean app/src/main/res?"}));
 
+// An app overrides a library's dimensions in its own values/, as Android lets
+// an app adjust a library (here with values that stay: px, a reference): the
+// build merges the library's files below the app's, so the library's
+// generated values-sw600dp would win on tablets. A
+// run over the project plans the app over the libraries it depends on (and
+// theirs), and the app's files keep its overrides winning.
+TEST(Project, AnAppsOverridesOfItsLibrariesKeepWinning)
+{
+    TestFolder folder;
+    const auto write = [&](const QString &name, const QByteArray &content) {
+        QDir().mkpath(QFileInfo(folder.path(name)).path());
+        folder.write(name, content);
+    };
+    write(QStringLiteral("settings.gradle"), "include ':app', ':ui:buttons', ':ui:theme'\n");
+    write(QStringLiteral("app/build.gradle"), "dependencies {\n    implementation project(':ui:buttons')\n}\n");
+    write(QStringLiteral("ui/buttons/build.gradle"), "dependencies {\n    api project(path: ':ui:theme')\n}\n");
+    write(QStringLiteral("app/src/main/res/values/dimens.xml"),
+          resources("<dimen name='button_height'>30px</dimen><dimen name='corner'>@dimen/own</dimen><dimen name='own'>10dp</dimen>"
+                    "<dimen name='inset'>5dp</dimen>"));
+    write(QStringLiteral("ui/buttons/src/main/res/values/dimens.xml"), resources("<dimen name='button_height'>48dp</dimen><dimen name='inset'>4dp</dimen>"));
+    write(QStringLiteral("ui/theme/src/main/res/values/dimens.xml"), resources("<dimen name='corner'>2dp</dimen><dimen name='inset'>3dp</dimen>"));
+    write(QStringLiteral("ui/theme/src/main/res/values-land/dimens.xml"), resources("<dimen name='corner'>3dp</dimen>"));
+    const QString app = folder.path(QStringLiteral("app/src/main/res"));
+    const QString buttons = folder.path(QStringLiteral("ui/buttons/src/main/res"));
+    const QString theme = folder.path(QStringLiteral("ui/theme/src/main/res"));
+    EXPECT_EQ(librariesOf({app, buttons, theme}), (QHash<QString, QStringList>{{app, {theme, buttons}}, {buttons, {theme}}}));
+#ifndef _WIN32
+    const std::map<QString, Table> before{{QStringLiteral("app"), compiled({app, buttons, theme})}};
+#endif
+    const CliRun run = runCliInProcess({QStringLiteral("generate"), QStringLiteral("--quiet"), QStringLiteral("--widths"), QStringLiteral("360,600,720")},
+                                       folder.path(QString()));
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    // The library's own files scale its own value, for its other users.
+    EXPECT_TRUE(readFile(buttons + QStringLiteral("/values-sw600dp/dimens.xml")).contains("<dimen name=\"button_height\">80dp</dimen>"));
+#ifndef _WIN32
+    expectEveryDeviceScaled(before, {{QStringLiteral("app"), compiled({app, buttons, theme})}}, widths);
+#endif
+}
+
 TEST(Project, FindsModulesAtAnyDepth)
 {
     const AndroidProject project;
