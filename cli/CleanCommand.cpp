@@ -45,7 +45,7 @@ int runCleaning(const QStringList &commandLine, const QString &workingFolder, Te
         "Exit status: 0 when every generated file is gone (with --check: when there is none), 1 when one is left, "
         "2 a usage error."));
     const QCommandLineOption check(QStringLiteral("check"), QStringLiteral("Remove nothing; list what would be removed."));
-    const QCommandLineOption quiet(QStringLiteral("quiet"), QStringLiteral("Print errors only."));
+    const QCommandLineOption quiet(QStringList{QStringLiteral("q"), QStringLiteral("quiet")}, QStringLiteral("Print errors only."));
     const QCommandLineOption config = configOption();
     parser.addOptions({config, check, quiet});
     addResArgument(parser);

@@ -36,7 +36,7 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine, const QS
         "dimenscale.toml may list more sizes and attributes that stay: [extract] with keep-values (\"1dp\") and "
         "keep-attributes (names and globs, as \"app:layout_constraint*\")."));
     const QCommandLineOption write(QStringLiteral("write"), QStringLiteral("Replace the literal sizes and define their dimensions."));
-    const QCommandLineOption quiet(QStringLiteral("quiet"), QStringLiteral("Print errors and the counts only."));
+    const QCommandLineOption quiet(QStringList{QStringLiteral("q"), QStringLiteral("quiet")}, QStringLiteral("Print errors and the counts only."));
     // What it does without --write, named as generate names it, for a hook's command line.
     const QCommandLineOption check(QStringLiteral("check"), QStringLiteral("Write nothing (the default); exit 1 if a literal size is there."));
     const QCommandLineOption config = configOption();

@@ -2,6 +2,7 @@
 #include "cli/AppSources.h"
 #include "cli/Commands.h"
 #include "cli/Terminal.h"
+#include "generation/Exclusions.h"
 #include "generation/Generation.h"
 #include "project/AppFolders.h"
 #include "project/ProjectSettings.h"
@@ -130,7 +131,7 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine, const QS
                                                           "since (their edits are lost); hand-written files stay tiers."));
     const QCommandLineOption check(QStringLiteral("check"),
                                    QStringLiteral("Write nothing; exit 1 if a file is missing, different or stale."));
-    const QCommandLineOption quiet(QStringLiteral("quiet"), QStringLiteral("Print errors only."));
+    const QCommandLineOption quiet(QStringList{QStringLiteral("q"), QStringLiteral("quiet")}, QStringLiteral("Print errors only."));
     const QCommandLineOption variant(QStringLiteral("variant"),
                                      QStringLiteral("RES are the res folders of one build variant, lowest priority first; "
                                                     "their files go to --output-res (see above)."));
@@ -210,7 +211,7 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine, const QS
         scaling.maxScale = project.maxScale.value_or(0);
     }
     arguments.settings.widths = parser.isSet(widths) ? widthsIn(parser.value(widths)) : project.widths.value_or(defaultSmallestWidths());
-    arguments.settings.exclude = parser.isSet(exclude) ? parser.value(exclude).split(u',', Qt::SkipEmptyParts) : project.exclude;
+    arguments.settings.exclude = parser.isSet(exclude) ? exclusionsIn(parser.value(exclude)) : project.exclude;
     checkExclusions(arguments.settings.exclude);
     arguments.settings.allowWide = project.allowWide;
     arguments.settings.overwrite = parser.isSet(overwrite);

@@ -1,6 +1,7 @@
 #include "generate-window/GenerateWindow.h"
 
 #include "generate-window/WidthGroups.h"
+#include "generation/Exclusions.h"
 #include "generation/ExistingFile.h"
 #include "gui/Application.h"
 #include "gui/Dialogs.h"
@@ -49,16 +50,6 @@ std::optional<QString> droppedFolder(const QMimeData *data)
             return url.toLocalFile();
     }
     return std::nullopt;
-}
-
-QStringList exclusionsIn(const QString &text)
-{
-    QStringList exclusions;
-    for (const QString &part : text.split(u',', Qt::SkipEmptyParts)) {
-        if (!part.trimmed().isEmpty())
-            exclusions << part.trimmed();
-    }
-    return exclusions;
 }
 
 } // namespace

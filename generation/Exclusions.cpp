@@ -12,3 +12,13 @@ void checkExclusions(const QStringList &exclusions)
             throw UsageError(QStringLiteral("exclude '%1' is not a valid glob (* any text, ? one character, [abc] one of them)").arg(exclusion));
     }
 }
+
+QStringList exclusionsIn(const QString &text)
+{
+    QStringList exclusions;
+    for (const QString &part : text.split(u',', Qt::SkipEmptyParts)) {
+        if (!part.trimmed().isEmpty())
+            exclusions << part.trimmed();
+    }
+    return exclusions;
+}

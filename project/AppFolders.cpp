@@ -134,6 +134,8 @@ QStringList resFoldersGiven(const QString &folder, const QString &shown, QString
     for (const SourceSetRes &sourceSet : sourceSetsBelow(projectRootOf(info.absoluteFilePath())))
         near << sourceSet.res;
     const QString base = cleanAbsolute(folder);
+    // A main source set first: app/src/debug/res comes before it by name, but is not what one means.
+    std::stable_partition(near.begin(), near.end(), [](const QString &res) { return res.endsWith(QStringLiteral("/src/main/res")); });
     const auto closest = std::find_if(near.cbegin(), near.cend(), [&](const QString &res) { return res.startsWith(base + u'/'); });
     const QString hint = closest != near.cend() ? *closest : near.value(0);
     if (hint.isEmpty())

@@ -711,9 +711,11 @@ TEST(Generate, RunsWhatTheProjectSettingsSay)
                                                 "dimenscale-cli: note: exclude 'nothing_*' matches no dimension\n"));
     EXPECT_EQ(linuxForm(run.standardOutput), QStringLiteral("wrote ../values-sw600dp/dimens.xml\n1 file: 1 written, 0 unchanged\n"));
     // --quiet prints errors only: a hook is silent when all is well.
-    const CliRun quiet = runCliInProcess({QStringLiteral("generate"), QStringLiteral("--check"), QStringLiteral("--quiet")}, project.path(QStringLiteral("res/values")));
-    EXPECT_EQ(quiet.exitCode, 0);
-    EXPECT_EQ(quiet.standardError + quiet.standardOutput, QString());
+    for (const QString &option : {QStringLiteral("--quiet"), QStringLiteral("-q")}) {
+        const CliRun quiet = runCliInProcess({QStringLiteral("generate"), QStringLiteral("--check"), option}, project.path(QStringLiteral("res/values")));
+        EXPECT_EQ(quiet.exitCode, 0);
+        EXPECT_EQ(quiet.standardError + quiet.standardOutput, QString());
+    }
     const QByteArray generated = project.read(QStringLiteral("res/values-sw600dp/dimens.xml"));
     EXPECT_EQ(generated.mid(generated.indexOf("-->")).toStdString(),
               "-->\n<resources xmlns:tools=\"http://schemas.android.com/tools\">\n    <dimen name=\"margin\">26.67dp</dimen>\n"
@@ -727,6 +729,12 @@ TEST(Generate, RunsWhatTheProjectSettingsSay)
                                                 "dimenscale-cli: different: res/values-sw600dp/dimens.xml: margin: has 26.67dp, want none\n"
                                                 "dimenscale-cli: 1 of 1 file out of date; bring them up to date with: dimenscale-cli "
                                                 "generate --exclude legacy,margin\n"));
+
+    // A list typed with blanks after its commas means the same names, as in the window.
+    run = project.generate({QStringLiteral("--exclude"), QStringLiteral("legacy, margin"), QStringLiteral("--widths"), QStringLiteral("600"),
+                            QStringLiteral("--output-res"), QStringLiteral("spaced"), QStringLiteral("--quiet"), theBase});
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_FALSE(project.read(QStringLiteral("spaced/values-sw600dp/dimens.xml")).contains("margin"));
 
     project.write(QStringLiteral("dimenscale.toml"), "[generate]\nwidth = [600]\n");
     run = project.generate({});

@@ -212,6 +212,8 @@ TEST_P(GivenFolders, AreResFoldersOrHoldSome)
 {
     const AndroidProject project;
     project.write(QStringLiteral("docs/readme.txt"), "");
+    // Before main by name, but not what one means.
+    project.write(QStringLiteral("app/src/debug/res/values/dimens.xml"), resources("<dimen name='gap'>9dp</dimen>"));
     const CliRun run = project.generate({QStringLiteral("--check"), QStringLiteral("--quiet"), QString::fromLatin1(GetParam().given)});
     if (GetParam().message == nullptr) {
         EXPECT_EQ(run.exitCode, 1) << run.standardError.toStdString();
