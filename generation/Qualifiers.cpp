@@ -128,13 +128,18 @@ void Qualifiers::set(QualifierKind kind, const QString &text)
     texts_[int(kind)] = text;
     int &number = numbers_[int(kind)];
     static const QStringList screenSizes{QStringLiteral("small"), QStringLiteral("normal"), QStringLiteral("large"), QStringLiteral("xlarge")};
-    static const QRegularExpression digits(QStringLiteral("[0-9]+"));
-    if (text.isEmpty())
-        number = 0;
-    else if (kind == QualifierKind::screenSize)
-        number = int(screenSizes.indexOf(text)) + 1;
-    else
-        number = digits.match(text).captured().toInt();
+    number = 0;
+    if (kind == QualifierKind::screenSize) {
+        number = text.isEmpty() ? 0 : int(screenSizes.indexOf(text)) + 1;
+        return;
+    }
+    // The first digits of the text (sw600dp, v21, mcc310): planning sets
+    // qualifiers often, so without a regular expression.
+    qsizetype at = 0;
+    while (at < text.size() && !text[at].isDigit())
+        ++at;
+    for (; at < text.size() && text[at].isDigit() && number < 100000000; ++at)
+        number = number * 10 + text[at].digitValue();
 }
 
 Qualifiers Qualifiers::with(QualifierKind kind, const QString &text) const

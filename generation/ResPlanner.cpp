@@ -115,6 +115,11 @@ std::map<QString, Target> ResPlanner::targets() const
     std::vector<const Definitions *> names;
     for (const auto &[name, definitions] : definitions_)
         names.push_back(&definitions);
+    // Found before the names are planned side by side, which only read them.
+    for (size_t set = 0; set < sets_.size(); ++set) {
+        for (const int width : levels_)
+            folderOfSetAt(int(set), width);
+    }
     std::vector<std::vector<Placement>> placed(names.size());
     forEachIndex(names.size(), [&](size_t i) { placed[i] = placementsOf(*names[i]); });
     std::map<QString, Target> targets;
@@ -149,6 +154,22 @@ int qualifierCount(const Qualifiers &qualifiers)
 std::vector<ResPlanner::Placement> ResPlanner::placementsOf(const Definitions &definitions) const
 {
     const std::vector<Definition> &list = definitions.definitions;
+    // Most names stand in values/ alone: every device gets the value of the
+    // widest level it reaches, so a level needs an entry where its value is
+    // not the one below it.
+    if (list.size() == 1 && list.front().folder->qualifiers == Qualifiers()) {
+        std::vector<Placement> placed;
+        const Definition &definition = list.front();
+        QString below = definition.entry->value;
+        for (const int width : levels_) {
+            QString wanted = valueAt(definition, width);
+            if (wanted == below)
+                continue;
+            placed.push_back({folderOfSetAt(definition.set, width), &definition, wanted, width});
+            below = std::move(wanted);
+        }
+        return placed;
+    }
     // A real device fits several of the name's folders at once (a landscape
     // tablet, in German, at night): what it gets depends on all of them. So
     // each set of the name's folders is judged with every combination of
