@@ -135,11 +135,17 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine, const QS
     const QCommandLineOption variant(QStringLiteral("variant"),
                                      QStringLiteral("RES are the res folders of one build variant, lowest priority first; "
                                                     "their files go to --output-res (see above)."));
+    const QCommandLineOption library(QStringLiteral("library-res"),
+                                     QStringLiteral("With --variant: the res folder of a library module the variant depends on, "
+                                                    "once for each, lowest priority first. The output then holds the variant's own "
+                                                    "values wherever the library's generated files would hide them."),
+                                     QStringLiteral("DIR"));
     const QCommandLineOption config = configOption();
     const QCommandLineOption exclude(QStringLiteral("exclude"),
                                      QStringLiteral("Dimensions never scaled: names and globs, comma-separated (divider_*,fab_size)."),
                                      QStringLiteral("LIST"));
-    parser.addOptions({config, baseWidth, widths, decimals, keepSp, maxScale, outputRes, exclude, overwrite, replaceEdited, check, quiet, variant});
+    parser.addOptions({config, baseWidth, widths, decimals, keepSp, maxScale, outputRes, exclude, overwrite, replaceEdited, check, quiet, variant,
+                       library});
     parser.addPositionalArgument(QStringLiteral("RES"),
                                  QStringLiteral("res folders, folders holding them (an app, a module), or res/values[-qualifiers]/NAME.xml files "
                                                 "(default: res in the settings, or the project around this folder)."),
@@ -192,6 +198,18 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine, const QS
     arguments.sources = folders + arguments.sources;
     if (arguments.settings.variant && arguments.sources.isEmpty())
         throw UsageError(QStringLiteral("--variant takes the res folders of the variant, lowest priority first"));
+    if (parser.isSet(library) && !arguments.settings.variant)
+        throw UsageError(QStringLiteral("--library-res names a library of a build variant: give it with --variant (a run over the "
+                                        "project finds the library modules itself)"));
+    if (parser.isSet(library)) {
+        QStringList libraries;
+        for (const QString &folder : parser.values(library)) {
+            if (!QFileInfo(absolute(folder)).isDir())
+                throw UsageError(QStringLiteral("--library-res %1: no such folder").arg(folder));
+            libraries << absolute(folder);
+        }
+        arguments.settings.librariesBelow.insert(absolute(arguments.sources.front()), libraries);
+    }
     if (arguments.sources.isEmpty())
         throw UsageError(settingsFile ? QStringLiteral("give at least one RES folder, here or as res = [...] in %1").arg(project.file)
                                       : QStringLiteral("give at least one RES folder, or a dimenscale.toml with res = [...]"));
@@ -263,24 +281,40 @@ void reportDeduping(const GenerationPlan &plan, const Arguments &arguments, cons
 {
     if (arguments.quiet || arguments.settings.variant || plan.copiedToKeepWinning.isEmpty())
         return;
-    QStringList lacking;
-    QStringList buildFiles;
+    // The build files of the modules read, as shown: relative where the res
+    // folder was given so, and their text.
+    struct BuildFile {
+        QString shown;
+        QByteArray text;
+    };
+    std::vector<BuildFile> buildFiles;
+    QStringList seen;
+    bool withoutOne = false;
     for (const QString &source : arguments.sources) {
         const QString path = QDir::cleanPath(QDir(workingFolder).absoluteFilePath(source));
         const QString buildFile = moduleBuildFileOf(QFileInfo(path).isDir() ? path : QFileInfo(path).dir().absoluteFilePath(QStringLiteral("..")));
         QFile file(buildFile);
-        if (buildFiles.contains(buildFile))
+        if (buildFile.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+            withoutOne = true;
             continue;
-        buildFiles << buildFile;
-        if (buildFile.isEmpty() || !file.open(QIODevice::ReadOnly) || !file.readAll().contains("--no-resource-deduping")) {
-            // Shown as the res folder was given: relative, or absolute.
-            const QString shown = buildFile.isEmpty()           ? QStringLiteral("the module's build.gradle")
-                                  : QFileInfo(source).isRelative() ? QDir::toNativeSeparators(QDir(workingFolder).relativeFilePath(buildFile))
-                                                                   : QDir::toNativeSeparators(buildFile);
-            if (!lacking.contains(shown))
-                lacking << shown;
         }
+        if (seen.contains(buildFile))
+            continue;
+        seen << buildFile;
+        buildFiles.push_back({QFileInfo(source).isRelative() ? QDir::toNativeSeparators(QDir(workingFolder).relativeFilePath(buildFile))
+                                                             : QDir::toNativeSeparators(buildFile),
+                              file.readAll()});
     }
+    // An app links its libraries' resources with its own: where the run has
+    // app modules, theirs are the build files that need the line.
+    const bool anApp = std::any_of(buildFiles.cbegin(), buildFiles.cend(), [](const BuildFile &file) { return file.text.contains("com.android.application"); });
+    QStringList lacking;
+    for (const BuildFile &file : buildFiles) {
+        if ((!anApp || file.text.contains("com.android.application")) && !file.text.contains("--no-resource-deduping"))
+            lacking << file.shown;
+    }
+    if (buildFiles.empty() && withoutOne)
+        lacking << QStringLiteral("the module's build.gradle");
     if (lacking.isEmpty())
         return;
     terminal.printError(QStringLiteral("note: %1 copied into the smallest-width folders so that %2 over the scaled ones (%3%4); aapt2, "

@@ -1,7 +1,9 @@
 // A generation from any base file, for widths 411 and 600 of 360. Invariants:
-// on success every file loads again and holds, in order, the scaled values
-// of the base (the first of each name) scaled by the model (GMP's
-// rationals); on failure nothing is written.
+// on success every file loads again, and a device of each width gets every
+// scaled value of the base (the first of each name) as the model (GMP's
+// rationals) scales it: from the widest file up to its width that holds the
+// name, in the base's order, or from the base itself where none needs to;
+// on failure nothing is written.
 #include "base/Failure.h"
 #include "generation/DimensionForms.h"
 #include "generation/Generation.h"
@@ -10,10 +12,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <new>
 #include <string>
 #include <vector>
@@ -36,19 +40,21 @@ bool isDimensionEntry(const xml::Node &node)
 
 // The scaled values of a file, in order, the first of each name; width and
 // baseWidth scale them by the model first.
-std::vector<std::string> scaledValues(const QString &path, int width, int baseWidth)
+std::vector<std::pair<QString, std::string>> scaledValues(const QString &path, int width, int baseWidth)
 {
-    std::vector<std::string> values;
+    std::vector<std::pair<QString, std::string>> values;
     QStringList names;
     const xml::Document document = xml::Document::loadFromFile(path);
     for (const xml::Node &child : document.documentElement().childNodes()) {
         if (!isDimensionEntry(child) || names.contains(child.attribute("name").value_or(QString())))
             continue;
-        names << child.attribute("name").value_or(QString());
+        const QString name = child.attribute("name").value_or(QString());
+        names << name;
         if (const std::optional<QString> value = child.value()) {
             if (const std::optional<ScalableDimension> dimension = scalableDimension(*value, false))
-                values.push_back(model::scaledDecimal(dimension->number.toStdString(), width, baseWidth, 2) +
-                                 dimension->unit.toStdString());
+                values.emplace_back(name, width == 0 ? value->toStdString()
+                                                     : model::scaledDecimal(dimension->number.toStdString(), width, baseWidth, 2) +
+                                                           dimension->unit.toStdString());
         }
     }
     return values;
@@ -83,9 +89,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
     // A Failure escaping here (a file that does not load) ends the run as a crash.
-    for (size_t i = 0; i < files.size(); ++i) {
-        if (scaledValues(files[i].path, 1, 1) != scaledValues(base, settings.widths[int(i)], settings.scaling.baseWidth))
+    std::map<int, std::vector<std::pair<QString, std::string>>> fileOfWidth;
+    for (const GeneratedFile &generated : files) {
+        const QString folder = QFileInfo(generated.path).dir().dirName();
+        fileOfWidth[folder.mid(int(qstrlen("values-sw"))).chopped(2).toInt()] = scaledValues(generated.path, 0, 1);
+    }
+    const std::vector<std::pair<QString, std::string>> written = scaledValues(base, 0, 1);
+    for (const int width : settings.widths) {
+        const std::vector<std::pair<QString, std::string>> wanted = scaledValues(base, width, settings.scaling.baseWidth);
+        std::vector<std::pair<QString, std::string>> got;
+        for (size_t i = 0; i < wanted.size(); ++i) {
+            std::pair<QString, std::string> value = written[i];
+            for (const auto &[fileWidth, values] : fileOfWidth) {
+                if (fileWidth > width)
+                    break;
+                for (const auto &entry : values)
+                    value = entry.first == wanted[i].first ? entry : value;
+            }
+            got.push_back(value);
+        }
+        if (got != wanted)
             std::abort();
+    }
+    // Nothing but the base's scaled names, in its order.
+    for (const auto &[fileWidth, values] : fileOfWidth) {
+        size_t at = 0;
+        for (const auto &entry : values) {
+            while (at < written.size() && written[at].first != entry.first)
+                ++at;
+            if (at == written.size())
+                std::abort();
+        }
     }
     return 0;
 }

@@ -80,6 +80,15 @@ void checkVariantSources(const QStringList &sources, const GenerationSettings &s
     if (settings.overwrite)
         throw UsageError(QStringLiteral("a variant's output folder holds generated files only: nothing there for --overwrite to replace"));
     const QString output = realPathOf(absolutePathOf(settings.outputRes, workingFolder));
+    for (const QStringList &libraries : settings.librariesBelow) {
+        for (const QString &library : libraries) {
+            const QString real = realPathOf(library);
+            if (output == real || output.startsWith(real + u'/') || real.startsWith(output + u'/'))
+                throw UsageError(QStringLiteral("the output res folder %1 and the library's res folder %2 overlap: the variant's files go to "
+                                                "a folder of their own, which its run owns")
+                                     .arg(settings.outputRes, QDir::toNativeSeparators(library)));
+        }
+    }
     for (const QString &source : sources) {
         const QString res = absolutePathOf(source, workingFolder);
         if (!QFileInfo(res).isDir())

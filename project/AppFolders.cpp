@@ -232,12 +232,14 @@ QHash<QString, QStringList> librariesOf(const QStringList &resFolders)
         QStringList byPriority;
         QStringList modules{module.key()};
         for (qsizetype next = 0; next < modules.size() && next < 64; ++next) {
-            for (const QString &path : projectDependenciesIn(moduleBuildFileOf(mainResOfModule.value(modules[next])))) {
+            for (const QString &path : projectDependenciesIn(moduleBuildFileOf(modules[next] + QStringLiteral("/src/main/res")))) {
                 const QString folder = QDir::cleanPath(root + u'/' + QString(path).replace(u':', u'/'));
-                if (folder == module.key() || modules.contains(folder) || !mainResOfModule.contains(folder))
+                if (modules.contains(folder))
                     continue;
                 modules << folder;
-                byPriority << mainResOfModule.value(folder);
+                // A library read or not by the run: its own run makes its files.
+                if (QFileInfo(folder + QStringLiteral("/src/main/res")).isDir())
+                    byPriority << folder + QStringLiteral("/src/main/res");
             }
         }
         if (!byPriority.isEmpty()) {

@@ -53,12 +53,12 @@ QHash<QString, QString> overlaysOf(const QStringList &resFolders);
 // sorted: the res folders a run reads besides them. All paths are absolute.
 QStringList overlaysNotAmong(const QStringList &resFolders, const QHash<QString, QString> &overlays);
 
-// For each main source set's res among resFolders, the main res folders
-// among them of the modules its module depends on (project(':lib') in its
-// build file, and theirs in turn), lowest priority first: what the build
-// merges below the module's own resources, where a library's generated
-// files would hide the app's overrides of its values. Keys and values are
-// absolute; a module without such libraries has no key.
+// For each main source set's res among resFolders, the main res folders of
+// the modules its module depends on (project(':lib') in its build file, and
+// theirs in turn), whether the run reads them or not, lowest priority first:
+// what the build merges below the module's own resources, where a library's
+// generated files would hide the app's overrides of its values. Keys and
+// values are absolute; a module without such libraries has no key.
 QHash<QString, QStringList> librariesOf(const QStringList &resFolders);
 
 // The build file (build.gradle or build.gradle.kts) of the module whose

@@ -249,7 +249,8 @@ TEST(Project, AnAppsOverridesOfItsLibrariesKeepWinning)
     write(QStringLiteral("app/src/main/res/values/dimens.xml"),
           resources("<dimen name='button_height'>30px</dimen><dimen name='corner'>@dimen/own</dimen><dimen name='own'>10dp</dimen>"
                     "<dimen name='inset'>5dp</dimen>"));
-    write(QStringLiteral("ui/buttons/src/main/res/values/dimens.xml"), resources("<dimen name='button_height'>48dp</dimen><dimen name='inset'>4dp</dimen>"));
+    write(QStringLiteral("ui/buttons/src/main/res/values/dimens.xml"), resources("<dimen name='button_height'>48dp</dimen><dimen name='inset'>4dp</dimen>"
+                                                                             "<dimen name='ripple'>12dp</dimen>"));
     write(QStringLiteral("ui/theme/src/main/res/values/dimens.xml"), resources("<dimen name='corner'>2dp</dimen><dimen name='inset'>3dp</dimen>"));
     write(QStringLiteral("ui/theme/src/main/res/values-land/dimens.xml"), resources("<dimen name='corner'>3dp</dimen>"));
     const QString app = folder.path(QStringLiteral("app/src/main/res"));
@@ -259,8 +260,27 @@ TEST(Project, AnAppsOverridesOfItsLibrariesKeepWinning)
 #ifndef _WIN32
     const std::map<QString, Table> before{{QStringLiteral("app"), compiled({app, buttons, theme})}};
 #endif
-    const CliRun run = runCliInProcess({QStringLiteral("generate"), QStringLiteral("--quiet"), QStringLiteral("--widths"), QStringLiteral("360,600,720")},
-                                       folder.path(QString()));
+    // As the Gradle tasks run it: the libraries' own files made by their own
+    // runs, the app's variant over them into a folder of its own, which
+    // holds the app's overrides and nothing of the libraries' own.
+    CliRun run = runCliInProcess({QStringLiteral("generate"), QStringLiteral("--quiet"), QStringLiteral("--widths"), QStringLiteral("360,600,720"),
+                                  QStringLiteral("ui/buttons/src/main/res"), QStringLiteral("ui/theme/src/main/res")},
+                                 folder.path(QString()));
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    run = runCliInProcess({QStringLiteral("generate"), QStringLiteral("--variant"), QStringLiteral("--quiet"), QStringLiteral("--widths"),
+                           QStringLiteral("360,600,720"), QStringLiteral("--output-res"), QStringLiteral("app/build/out"), QStringLiteral("--library-res"),
+                           QStringLiteral("ui/theme/src/main/res"), QStringLiteral("--library-res"), QStringLiteral("ui/buttons/src/main/res"),
+                           QStringLiteral("app/src/main/res")},
+                          folder.path(QString()));
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    const QString out = folder.path(QStringLiteral("app/build/out"));
+    EXPECT_FALSE(readFile(out + QStringLiteral("/values-sw600dp/dimens.xml")).contains("ripple"));
+#ifndef _WIN32
+    expectEveryDeviceScaled(before, {{QStringLiteral("app"), compiled({out, app, buttons, theme})}}, widths);
+#endif
+
+    run = runCliInProcess({QStringLiteral("generate"), QStringLiteral("--quiet"), QStringLiteral("--widths"), QStringLiteral("360,600,720")},
+                          folder.path(QString()));
     ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
     // The library's own files scale its own value, for its other users.
     EXPECT_TRUE(readFile(buttons + QStringLiteral("/values-sw600dp/dimens.xml")).contains("<dimen name=\"button_height\">80dp</dimen>"));
