@@ -105,7 +105,9 @@ QStringList widerThanTheScreen(const std::map<QString, Target> &targets, const Q
     for (const auto &[key, target] : targets) {
         for (const HeldEntry &held : target.entries) {
             const DimensionEntry &entry = *held.definition->entry;
-            if (!entry.scalable || !held.value.endsWith(u"dp") || !widerThan(QStringView(held.value).chopped(2), target.width))
+            // A value that stays as written (one for a window size, copied to keep winning) was not scaled there.
+            if (!entry.scalable || keepsItsValue(*held.definition) || !held.value.endsWith(u"dp") ||
+                !widerThan(QStringView(held.value).chopped(2), target.width))
                 continue;
             if (std::any_of(allowedNames.cbegin(), allowedNames.cend(), [&](const QRegularExpression &name) { return name.match(entry.name).hasMatch(); }))
                 continue;

@@ -683,15 +683,21 @@ TEST(Generate, NamesValuesWiderThanTheScreen)
     project.write(QStringLiteral("res/values/wide.xml"),
                   "<resources>\n<dimen name=\"sentinel\">9999dp</dimen>\n<dimen name=\"column\">400dp</dimen>\n<dimen name=\"text_max\">400sp</dimen>\n"
                   "<dimen name=\"panel\">-1px</dimen>\n</resources>\n");
-    // Written for wide windows, as its designer wants it: never scaled, never named.
+    // Written for wide windows, as its designer wants it: never scaled, never named;
+    // nor where it is copied to keep winning over a scaled value of its name.
     project.write(QStringLiteral("res/values-w600dp/wide.xml"), "<resources>\n<dimen name=\"panel\">900dp</dimen>\n</resources>\n");
+    project.write(QStringLiteral("res/values-h720dp/tall.xml"), "<resources>\n<dimen name=\"column\">700dp</dimen>\n</resources>\n");
     CliRun run = project.generate({QStringLiteral("--widths"), QStringLiteral("600,720"), QStringLiteral("res")});
     EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
-    EXPECT_EQ(linuxForm(run.standardError),
-              QStringLiteral("dimenscale-cli: note: res/values/wide.xml:2: dimen \"sentinel\" is 16665dp at smallest width 600dp, wider than the "
-                             "screen (allow-wide in dimenscale.toml lets it be)\n"
-                             "dimenscale-cli: note: res/values/wide.xml:3: dimen \"column\" is 666.67dp at smallest width 600dp, wider than the "
-                             "screen (allow-wide in dimenscale.toml lets it be)\n"));
+    // Then the note on the copy of the taller screens' column, which keeps it winning.
+    EXPECT_TRUE(linuxForm(run.standardError)
+                    .startsWith(QStringLiteral("dimenscale-cli: note: res/values/wide.xml:2: dimen \"sentinel\" is 16665dp at smallest width 600dp, wider than the "
+                                               "screen (allow-wide in dimenscale.toml lets it be)\n"
+                                               "dimenscale-cli: note: res/values/wide.xml:3: dimen \"column\" is 666.67dp at smallest width 600dp, wider than the "
+                                               "screen (allow-wide in dimenscale.toml lets it be)\n"
+                                               "dimenscale-cli: note: 1 value is copied")))
+        << run.standardError.toStdString();
+    EXPECT_FALSE(run.standardError.contains(QStringLiteral("tall.xml:2"))) << run.standardError.toStdString();
     project.write(QStringLiteral("dimenscale.toml"), "[generate]\nres = [\"res\"]\nwidths = [600, 720]\nallow-wide = [\"sent*\"]\n");
     run = runCliInProcess({QStringLiteral("generate"), QStringLiteral("--check")}, project.path(QString()));
     EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
