@@ -266,7 +266,6 @@ void ResPlanner::collectDefinitions()
         const Qualifiers set = setOf(folder.qualifiers);
         const auto found = std::find(sets_.cbegin(), sets_.cend(), set);
         const int setIndex = int(found - sets_.cbegin());
-        bool definesAny = false;
         for (const ResourceFile &file : folder.files) {
             if (file.generated())
                 continue;
@@ -280,19 +279,12 @@ void ResPlanner::collectDefinitions()
                 if (definingFolders_.empty() || definingFolders_.back() != &folder)
                     definingFolders_.push_back(&folder);
                 definitions.folders.push_back(folder.qualifiers);
-                definesAny = definesAny || !excluded(entry.name);
             }
         }
         if (found == sets_.cend() && std::any_of(folder.files.cbegin(), folder.files.cend(), [](const ResourceFile &file) {
                 return !file.generated() && !file.entries.empty();
             }))
             sets_.push_back(set);
-        if (definesAny) {
-            for (const QualifierKind kind : {QualifierKind::smallestWidth, QualifierKind::availableWidth, QualifierKind::availableHeight}) {
-                if (folder.qualifiers.has(kind))
-                    breakpoints_.push_back(folder.qualifiers.number(kind));
-            }
-        }
     }
     // Files are made at the widths of the list alone: a tier holds its
     // own names at its width, and the other names need nothing there.

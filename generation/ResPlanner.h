@@ -158,5 +158,4 @@ private:
     // The folders that hold a definition, in the tree's order.
     std::vector<const ValuesFolder *> definingFolders_;
     QList<int> levels_;
-    std::vector<int> breakpoints_;
 };
