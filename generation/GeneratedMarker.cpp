@@ -30,6 +30,7 @@ QString escapedForComment(const QString &text)
     return escaped;
 }
 
+// What escapedForComment() made of a text, read back.
 QString unescapedFromComment(const QString &text)
 {
     QString plain;
