@@ -71,6 +71,13 @@ void checkBaseLocation(const QString &base, const QString &workingFolder)
                              .arg(base, file.fileName()));
 }
 
+namespace {
+
+// Whether one real path is the other, or inside it.
+bool overlap(const QString &a, const QString &b) { return a == b || a.startsWith(b + u'/') || b.startsWith(a + u'/'); }
+
+} // namespace
+
 void checkVariantSources(const QStringList &sources, const GenerationSettings &settings, const QString &workingFolder)
 {
     if (settings.outputRes.isEmpty())
@@ -82,8 +89,7 @@ void checkVariantSources(const QStringList &sources, const GenerationSettings &s
     const QString output = realPathOf(absolutePathOf(settings.outputRes, workingFolder));
     for (const QStringList &libraries : settings.librariesBelow) {
         for (const QString &library : libraries) {
-            const QString real = realPathOf(library);
-            if (output == real || output.startsWith(real + u'/') || real.startsWith(output + u'/'))
+            if (overlap(output, realPathOf(library)))
                 throw UsageError(QStringLiteral("the output res folder %1 and the library's res folder %2 overlap: the variant's files go to "
                                                 "a folder of their own, which its run owns")
                                      .arg(settings.outputRes, QDir::toNativeSeparators(library)));
@@ -94,8 +100,7 @@ void checkVariantSources(const QStringList &sources, const GenerationSettings &s
         if (!QFileInfo(res).isDir())
             throw Failure(QFileInfo::exists(res) ? QStringLiteral("%1 is not a folder: a variant is read from its res folders").arg(source)
                                                  : QStringLiteral("%1: no such folder").arg(source));
-        const QString real = realPathOf(res);
-        if (output == real || output.startsWith(real + u'/') || real.startsWith(output + u'/'))
+        if (overlap(output, realPathOf(res)))
             throw UsageError(QStringLiteral("the output res folder %1 and the res folder %2 overlap: the variant's files go to a folder "
                                             "of their own, which its run owns")
                                  .arg(settings.outputRes, source));
