@@ -9,14 +9,20 @@ int runCommandLine(QStringList commandLine, const QString &workingFolder, Termin
     const bool generation = command == u"generate";
     const bool extraction = command == u"extract";
     const bool cleaning = command == u"clean";
-    const bool subcommand = generation || extraction || cleaning;
-    const char *const usage = generation ? generationUsage : extraction ? extractionUsage : cleaning ? cleaningUsage : conversionUsage;
+    const bool gradleSetup = command == u"gradle-setup";
+    const bool subcommand = generation || extraction || cleaning || gradleSetup;
+    const char *const usage = generation    ? generationUsage
+                              : extraction  ? extractionUsage
+                              : cleaning    ? cleaningUsage
+                              : gradleSetup ? gradleSetupUsage
+                                            : conversionUsage;
     try {
         if (subcommand) {
             commandLine.removeAt(1);
             return generation   ? runGeneration(commandLine, workingFolder, terminal)
                    : extraction ? runExtraction(commandLine, workingFolder, terminal)
-                                : runCleaning(commandLine, workingFolder, terminal);
+                   : cleaning   ? runCleaning(commandLine, workingFolder, terminal)
+                                : runGradleSetup(commandLine, workingFolder, terminal);
         }
         return runConversion(commandLine, terminal);
     } catch (const UsageError &error) {

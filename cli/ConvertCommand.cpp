@@ -14,7 +14,8 @@
 const char *const conversionUsage = "[--decimal-separator C] -f FACTOR -o OUTPUT INPUT\n"
                                    "       dimenscale-cli generate [options] RES...\n"
                                    "       dimenscale-cli extract [--write] [RES...]\n"
-                                   "       dimenscale-cli clean [RES...]";
+                                   "       dimenscale-cli clean [RES...]\n"
+                                   "       dimenscale-cli gradle-setup [PROJECT]";
 
 namespace {
 

@@ -20,10 +20,12 @@ execute_process(COMMAND ${EMULATOR} ${CLI} --help OUTPUT_VARIABLE plain COMMAND_
 execute_process(COMMAND ${EMULATOR} ${CLI} generate --help OUTPUT_VARIABLE generate COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND ${EMULATOR} ${CLI} extract --help OUTPUT_VARIABLE extract COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND ${EMULATOR} ${CLI} clean --help OUTPUT_VARIABLE clean COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${EMULATOR} ${CLI} gradle-setup --help OUTPUT_VARIABLE gradle_setup COMMAND_ERROR_IS_FATAL ANY)
 roff_of("${plain}" plain)
 roff_of("${generate}" generate)
 roff_of("${extract}" extract)
 roff_of("${clean}" clean)
+roff_of("${gradle_setup}" gradle_setup)
 file(WRITE "${OUTPUT}" ".TH DIMENSCALE\\-CLI 1 \"\" \"dimenscale ${VERSION}\" \"User Commands\"
 .SH NAME
 dimenscale\\-cli \\- scales the dimension resources of Android apps
@@ -39,11 +41,15 @@ dimenscale\\-cli \\- scales the dimension resources of Android apps
 .br
 .B dimenscale\\-cli clean
 [RES...]
+.br
+.B dimenscale\\-cli gradle\\-setup
+[PROJECT]
 .SH DESCRIPTION
 ${plain}.SH GENERATE
 ${generate}.SH EXTRACT
 ${extract}.SH CLEAN
-${clean}.SH EXIT STATUS
+${clean}.SH GRADLE-SETUP
+${gradle_setup}.SH EXIT STATUS
 0 on success, 1 when a file or a value is wrong (or, with \\-\\-check, something is to be done; for extract
 without \\-\\-write, a literal size is there), 2 on a usage error.
 ")

@@ -1,0 +1,162 @@
+#include "base/Failure.h"
+#include "cli/Commands.h"
+#include "cli/Terminal.h"
+#include "project/AppFolders.h"
+#include "xml/FileSave.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <optional>
+
+const char *const gradleSetupUsage = "gradle-setup [--check] [--quiet] [PROJECT]";
+
+namespace {
+
+// Where an app keeps the Gradle files, below its root, as the wrapper keeps gradle/wrapper/.
+const QString scriptsFolder = QStringLiteral("gradle/dimenscale");
+const QStringList scriptNames{QStringLiteral("dimenscale.gradle"), QStringLiteral("dimenscale-variant-api.gradle")};
+// Every version of the files starts so; a file there that does not is someone else's.
+const QByteArray scriptsStart = "// dimenscale in an Android build.";
+const QByteArray variantScriptStart = "// The tasks of dimenscale.gradle";
+
+QByteArray bundled(const QString &name)
+{
+    QFile file(QStringLiteral(":/gradle/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Failure(QStringLiteral("this dimenscale-cli was built without its Gradle files"));
+    return file.readAll();
+}
+
+std::optional<QByteArray> contentOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly))
+        throw Failure(QStringLiteral("Cannot read \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    return file.readAll();
+}
+
+// Whether a build file of the project applies the committed script, and
+// the modules' build files that still apply it from a machine's folder.
+struct BuildFiles {
+    bool applied = false;
+    QStringList machinePaths;
+};
+
+BuildFiles buildFilesOf(const QString &root)
+{
+    BuildFiles found;
+    for (const QString &name : {QStringLiteral("build.gradle"), QStringLiteral("build.gradle.kts")}) {
+        const std::optional<QByteArray> text = contentOf(QDir(root).filePath(name));
+        found.applied = found.applied || (text && text->contains("gradle/dimenscale/dimenscale.gradle"));
+    }
+    for (const SourceSetRes &set : sourceSetsBelow(root)) {
+        if (set.sourceSet != u"main")
+            continue;
+        const QString buildFile = moduleBuildFileOf(set.res);
+        const std::optional<QByteArray> text = buildFile.isEmpty() ? std::nullopt : contentOf(buildFile);
+        found.applied = found.applied || (text && text->contains("gradle/dimenscale/dimenscale.gradle") && !text->contains("share/dimenscale/gradle/dimenscale.gradle"));
+        if (text && text->contains("share/dimenscale/gradle/dimenscale.gradle"))
+            found.machinePaths << buildFile;
+    }
+    found.machinePaths.removeDuplicates();
+    return found;
+}
+
+} // namespace
+
+int runGradleSetup(const QStringList &commandLine, const QString &workingFolder, Terminal &terminal)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Writes, or updates, the Gradle files an app commits so that every machine of a team builds with dimenscale: "
+        "PROJECT/gradle/dimenscale/dimenscale.gradle and dimenscale-variant-api.gradle, as this dimenscale-cli has them. "
+        "They name no path of a machine and pin this version: each machine's dimenscale-cli is found there "
+        "(dimenscale.cli in local.properties or ~/.gradle/gradle.properties, DIMENSCALE_CLI, the PATH, the folders the "
+        "installers use), and one of another minor version fails the dimenscale tasks with what to do. "
+        "One line in the build.gradle at the project's root applies them to every Android module:\n\n"
+        "  apply from: 'gradle/dimenscale/dimenscale.gradle'\n\n"
+        "Files at that place that dimenscale did not write are never replaced.\n\n"
+        "Exit status: 0 done (with --check: the files are as this version writes them), 1 an error (with --check: "
+        "files to write), 2 a usage error."));
+    const QCommandLineOption check(QStringLiteral("check"), QStringLiteral("Write nothing; exit 1 if a file is missing or different."));
+    const QCommandLineOption quiet(QStringList{QStringLiteral("q"), QStringLiteral("quiet")}, QStringLiteral("Print errors only."));
+    parser.addOptions({check, quiet});
+    parser.addPositionalArgument(QStringLiteral("PROJECT"),
+                                 QStringLiteral("The Android project's root folder (default: the project around this folder)."),
+                                 QStringLiteral("[PROJECT]"));
+    const QCommandLineOption help = parser.addHelpOption();
+    if (!parser.parse(commandLine))
+        throw UsageError(parser.errorText());
+    if (parser.isSet(help)) {
+        terminal.showHelp(parser, gradleSetupUsage);
+        return success;
+    }
+    if (parser.positionalArguments().size() > 1)
+        throw UsageError(QStringLiteral("give one PROJECT folder"));
+    const QDir here(workingFolder);
+    const QString given = parser.positionalArguments().value(0);
+    const QString root = given.isEmpty() ? projectRootOf(workingFolder) : QDir::cleanPath(here.absoluteFilePath(given));
+    const auto shown = [&](const QString &path) {
+        return QDir::toNativeSeparators(given.isEmpty() || QFileInfo(given).isRelative() ? here.relativeFilePath(path) : path);
+    };
+    try {
+        if (!QFileInfo(root).isDir())
+            throw Failure(QStringLiteral("%1 is not a folder").arg(shown(root)));
+        if (!QFileInfo::exists(QDir(root).filePath(QStringLiteral("settings.gradle"))) &&
+            !QFileInfo::exists(QDir(root).filePath(QStringLiteral("settings.gradle.kts"))))
+            throw Failure(QStringLiteral("%1 holds no settings.gradle: give the Android project's root folder").arg(shown(root)));
+        // Every file is looked at before any is written.
+        std::vector<xml::FileToSave> saves;
+        std::vector<QByteArray> contents;
+        QStringList toWrite;
+        for (const QString &name : scriptNames) {
+            const QString path = QDir(root).filePath(scriptsFolder + u'/' + name);
+            const QByteArray wanted = bundled(name);
+            const std::optional<QByteArray> now = contentOf(path);
+            if (now == wanted)
+                continue;
+            if (now && !now->startsWith(scriptsStart) && !now->startsWith(variantScriptStart))
+                throw Failure(QStringLiteral("%1 is not a file of dimenscale: move it away; nothing was written").arg(shown(path)));
+            toWrite << path;
+            contents.push_back(wanted);
+        }
+        if (parser.isSet(check)) {
+            for (const QString &path : toWrite)
+                terminal.printError(QStringLiteral("%1: %2").arg(QFileInfo::exists(path) ? u"different" : u"missing", shown(path)));
+            if (!toWrite.isEmpty()) {
+                terminal.printError(QStringLiteral("the Gradle files are not those of dimenscale-cli %1; write them with: dimenscale-cli gradle-setup%2")
+                                        .arg(QStringLiteral(DIMENSCALE_VERSION), given.isEmpty() ? QString() : u' ' + shellQuoted(given)));
+                return failed;
+            }
+        } else if (!toWrite.isEmpty()) {
+            if (!QDir().mkpath(QDir(root).filePath(scriptsFolder)))
+                throw Failure(QStringLiteral("Cannot make the folder \"%1\"").arg(shown(QDir(root).filePath(scriptsFolder))));
+            for (size_t i = 0; i < contents.size(); ++i)
+                saves.push_back({toWrite[qsizetype(i)], [bytes = contents[i]](QIODevice &device) { device.write(bytes); }});
+            xml::saveFiles(saves, [&](size_t i) {
+                if (!parser.isSet(quiet))
+                    terminal.printLine(QStringLiteral("wrote %1").arg(shown(toWrite[qsizetype(i)])));
+            });
+        }
+        if (parser.isSet(quiet))
+            return success;
+        if (toWrite.isEmpty())
+            terminal.printLine(QStringLiteral("the Gradle files in %1 are those of dimenscale-cli %2").arg(shown(QDir(root).filePath(scriptsFolder)),
+                                                                                                        QStringLiteral(DIMENSCALE_VERSION)));
+        const BuildFiles buildFiles = buildFilesOf(root);
+        if (!buildFiles.applied)
+            terminal.printError(QStringLiteral("note: to apply them to every Android module, add to %1: apply from: 'gradle/dimenscale/dimenscale.gradle'")
+                                    .arg(shown(QDir(root).filePath(QStringLiteral("build.gradle")))));
+        for (const QString &file : buildFiles.machinePaths)
+            terminal.printError(QStringLiteral("note: %1 applies dimenscale.gradle from a folder of this machine: remove that line").arg(shown(file)));
+        return success;
+    } catch (const Failure &failure) {
+        terminal.printError(failure.message());
+        return failed;
+    }
+}
