@@ -6,6 +6,7 @@
 #include "generation/GeneratedMarker.h"
 #include "generation/IgnoredByAndroid.h"
 #include "generation/Qualifiers.h"
+#include "generation/Resolution.h"
 #include "xml/FileSave.h"
 #include "xml/XmlDocument.h"
 
@@ -74,11 +75,12 @@ std::optional<QString> screenSizeQualifierOf(const QString &folder)
     if (dash < 0)
         return std::nullopt;
     try {
+        // A layout for a smallest width is for that size too: unlike a
+        // values folder of one, it is no tier that generate scales from.
         const Qualifiers qualifiers = Qualifiers::ofFolder(QStringLiteral("values") + folder.mid(dash));
-        for (const QualifierKind kind : {QualifierKind::smallestWidth, QualifierKind::availableWidth, QualifierKind::availableHeight, QualifierKind::screenSize}) {
-            if (qualifiers.has(kind))
-                return qualifiers[kind];
-        }
+        if (qualifiers.has(QualifierKind::smallestWidth))
+            return qualifiers[QualifierKind::smallestWidth];
+        return windowSizeQualifierOf(qualifiers);
     } catch (const Failure &) {
         // Not a folder Android reads: its names are no business of ours.
     }

@@ -2,6 +2,7 @@
 
 #include "base/Failure.h"
 #include "generation/Qualifiers.h"
+#include "generation/Resolution.h"
 #include "xml/DocumentType.h"
 
 #include <QCryptographicHash>

@@ -211,28 +211,3 @@ bool fitsDevice(const Qualifiers &folder, const Qualifiers &device)
     }
     return true;
 }
-
-Qualifiers setOf(const Qualifiers &folder)
-{
-    return folder.withSmallestWidth(1).withoutImpliedVersion().withoutSmallestWidth();
-}
-
-std::optional<Qualifiers> joined(const Qualifiers &a, const Qualifiers &b)
-{
-    Qualifiers both = a;
-    for (int i = 0; i < qualifierKinds; ++i) {
-        const auto kind = QualifierKind(i);
-        if (!b.has(kind) || b[kind] == a[kind])
-            continue;
-        if (!a.has(kind) || (isRanked(kind) && b.number(kind) > a.number(kind))) {
-            both = both.with(kind, b[kind]);
-        } else if (isRanked(kind)) {
-            continue;
-        } else if (kind == QualifierKind::locale && fitsDevice(Qualifiers().with(kind, a[kind]), Qualifiers().with(kind, b[kind]))) {
-            both = both.with(kind, b[kind]);
-        } else if (!(kind == QualifierKind::locale && fitsDevice(Qualifiers().with(kind, b[kind]), Qualifiers().with(kind, a[kind])))) {
-            return std::nullopt;
-        }
-    }
-    return both;
-}

@@ -85,15 +85,3 @@ int impliedVersion(const Qualifiers &qualifiers);
 
 // Whether kind is ranked by its number: the largest that fits wins.
 bool isRanked(QualifierKind kind);
-
-// The set of qualifiers whose generated folders a folder's definitions go
-// to: its qualifiers without the smallest width. Every generated folder has
-// one, which gives it platform version 13 to Android's compiler, so a
-// version up to that adds nothing: values-v13 and values make one set.
-Qualifiers setOf(const Qualifiers &folder);
-
-// The fewest qualifiers of a device that both a and b fit: each kind of
-// either, a ranked kind at the larger of the two, a language at its region
-// where the other names one (de and de-rAT give de-rAT); nothing where no
-// device fits both (land and port, de and fr).
-std::optional<Qualifiers> joined(const Qualifiers &a, const Qualifiers &b);

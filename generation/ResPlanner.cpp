@@ -26,28 +26,6 @@ bool beyondAndroidsRange(const QString &decimal)
 
 } // namespace
 
-Qualifiers deviceOf(const Qualifiers &qualifiers, int width)
-{
-    Qualifiers device = qualifiers.withSmallestWidth(width);
-    for (const auto &[kind, form] : {std::pair{QualifierKind::availableWidth, "w%1dp"}, std::pair{QualifierKind::availableHeight, "h%1dp"}})
-        device = device.with(kind, QString::fromLatin1(form).arg(std::max(width, qualifiers.number(kind))));
-    return device.asCompiled();
-}
-
-bool inAndroidsOrder(const Qualifiers &a, const Qualifiers &b)
-{
-    for (int k = 0; k < qualifierKinds; ++k) {
-        const auto kind = QualifierKind(k);
-        if (a.has(kind) != b.has(kind))
-            return !a.has(kind);
-        if (a[kind] != b[kind])
-            return a.number(kind) != b.number(kind) ? a.number(kind) < b.number(kind) : a[kind] < b[kind];
-    }
-    return false;
-}
-
-QString compiledFolderName(const QString &folder) { return Qualifiers::ofFolder(folder).asCompiled().folderName(); }
-
 ResPlanner::ResPlanner(const ResourceTree &tree, const ResourceTree &output, const GenerationSettings &settings)
     : tree_(tree), output_(output), settings_(settings)
 {
@@ -341,17 +319,10 @@ std::vector<ResPlanner::Chosen> ResPlanner::chosenAt(const std::map<QString, Def
     return chosen;
 }
 
-namespace {
-
-bool writtenForAWindowSize(const Definition &definition)
+bool keepsItsValue(const Definition &definition)
 {
-    const Qualifiers &folder = definition.folder->qualifiers;
-    return folder.has(QualifierKind::availableWidth) || folder.has(QualifierKind::availableHeight) || folder.has(QualifierKind::screenSize);
+    return !definition.entry->scalable || windowSizeQualifierOf(definition.folder->qualifiers).has_value();
 }
-
-} // namespace
-
-bool keepsItsValue(const Definition &definition) { return !definition.entry->scalable || writtenForAWindowSize(definition); }
 
 ValueOrigin ResPlanner::originOf(const Definition &definition, bool isExcluded) const
 {
@@ -359,7 +330,7 @@ ValueOrigin ResPlanner::originOf(const Definition &definition, bool isExcluded) 
         return ValueOrigin::excluded;
     if (!definition.entry->scalable)
         return ValueOrigin::leftAlone;
-    if (writtenForAWindowSize(definition))
+    if (windowSizeQualifierOf(definition.folder->qualifiers))
         return ValueOrigin::adapted;
     if (definition.smallestWidth != 0)
         return ValueOrigin::fromTier;

@@ -3,6 +3,7 @@
 #include "generation/GenerationPreview.h"
 #include "generation/GenerationSettings.h"
 #include "generation/Qualifiers.h"
+#include "generation/Resolution.h"
 #include "generation/ResourceTree.h"
 
 #include <QHash>
@@ -54,19 +55,6 @@ struct Target {
 // window size or screen size. In a generated file it is a copy that keeps it
 // winning over a scaled value of its name.
 bool keepsItsValue(const Definition &definition);
-
-// The device that stands for a set of qualifiers at a smallest width: it has
-// those qualifiers and no others, a width and height of at least its
-// smallest width, and the version its folders are compiled for.
-Qualifiers deviceOf(const Qualifiers &qualifiers, int width);
-
-// Whether set a comes before set b in Android's order of qualifiers: kind by
-// kind in the order of precedence, a set without a qualifier of a kind first.
-bool inAndroidsOrder(const Qualifiers &a, const Qualifiers &b);
-
-// The folder name that Android's compiler reads as the configuration it
-// compiles, the same for every way of writing it.
-QString compiledFolderName(const QString &folder);
 
 // Android's choice per device and width, for every definition of a res tree:
 // which value each generated folder holds, and what the preview shows.

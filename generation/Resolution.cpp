@@ -35,3 +35,59 @@ int chosenFolder(const std::vector<Qualifiers> &folders, const Qualifiers &devic
     }
     return left.empty() ? -1 : left.front();
 }
+
+Qualifiers setOf(const Qualifiers &folder)
+{
+    return folder.withSmallestWidth(1).withoutImpliedVersion().withoutSmallestWidth();
+}
+
+std::optional<Qualifiers> joined(const Qualifiers &a, const Qualifiers &b)
+{
+    Qualifiers both = a;
+    for (int i = 0; i < qualifierKinds; ++i) {
+        const auto kind = QualifierKind(i);
+        if (!b.has(kind) || b[kind] == a[kind])
+            continue;
+        if (!a.has(kind) || (isRanked(kind) && b.number(kind) > a.number(kind))) {
+            both = both.with(kind, b[kind]);
+        } else if (isRanked(kind)) {
+            continue;
+        } else if (kind == QualifierKind::locale && fitsDevice(Qualifiers().with(kind, a[kind]), Qualifiers().with(kind, b[kind]))) {
+            both = both.with(kind, b[kind]);
+        } else if (!(kind == QualifierKind::locale && fitsDevice(Qualifiers().with(kind, b[kind]), Qualifiers().with(kind, a[kind])))) {
+            return std::nullopt;
+        }
+    }
+    return both;
+}
+
+Qualifiers deviceOf(const Qualifiers &qualifiers, int width)
+{
+    Qualifiers device = qualifiers.withSmallestWidth(width);
+    for (const auto &[kind, form] : {std::pair{QualifierKind::availableWidth, "w%1dp"}, std::pair{QualifierKind::availableHeight, "h%1dp"}})
+        device = device.with(kind, QString::fromLatin1(form).arg(std::max(width, qualifiers.number(kind))));
+    return device.asCompiled();
+}
+
+bool inAndroidsOrder(const Qualifiers &a, const Qualifiers &b)
+{
+    for (int k = 0; k < qualifierKinds; ++k) {
+        const auto kind = QualifierKind(k);
+        if (a.has(kind) != b.has(kind))
+            return !a.has(kind);
+        if (a[kind] != b[kind])
+            return a.number(kind) != b.number(kind) ? a.number(kind) < b.number(kind) : a[kind] < b[kind];
+    }
+    return false;
+}
+
+QString compiledFolderName(const QString &folder) { return Qualifiers::ofFolder(folder).asCompiled().folderName(); }
+
+std::optional<QString> windowSizeQualifierOf(const Qualifiers &folder)
+{
+    for (const QualifierKind kind : {QualifierKind::availableWidth, QualifierKind::availableHeight, QualifierKind::screenSize}) {
+        if (folder.has(kind))
+            return folder[kind];
+    }
+    return std::nullopt;
+}

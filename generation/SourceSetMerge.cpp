@@ -1,6 +1,6 @@
 #include "generation/SourceSetMerge.h"
 
-#include "generation/ResPlanner.h"
+#include "generation/Resolution.h"
 
 #include <QHash>
 #include <QSet>
