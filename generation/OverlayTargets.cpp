@@ -40,8 +40,11 @@ std::map<QString, Target> overlayTargets(const ResPlanner &overlaid, const std::
             // It goes into the folder of the value below, which it must hide
             // there: one of its own set may be of less weight (values-sw720dp
             // beside values-sw720dp-land below).
-            if (wanted && wanted->value != held.value && !heldThereAlready)
+            // Where two libraries below both hold it there, one copy hides both.
+            if (wanted && wanted->value != held.value && !heldThereAlready) {
                 overlaid.targetIn(target.folder, *wanted->definition, target.width, targets).entries.push_back(*wanted);
+                planned.insert(compiledFolderName(target.folder) + u'/' + name);
+            }
         }
     }
     for (auto &[key, target] : targets)

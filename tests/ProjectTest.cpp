@@ -289,6 +289,43 @@ TEST(Project, AnAppsOverridesOfItsLibrariesKeepWinning)
 #endif
 }
 
+// Two libraries that both define a dimension the app overrides with a value
+// that stays: one copy in each of the app's folders hides both, as aapt2
+// refuses a resource defined twice in one file.
+TEST(Project, AnOverrideOfTwoLibrariesIsCopiedOnce)
+{
+    TestFolder folder;
+    const auto write = [&](const QString &name, const QByteArray &content) {
+        QDir().mkpath(QFileInfo(folder.path(name)).path());
+        folder.write(name, content);
+    };
+    write(QStringLiteral("app/res/values/dimens.xml"), resources("<dimen name='button_height'>30px</dimen><dimen name='margin'>16dp</dimen>"));
+    for (const char *library : {"one", "two"})
+        write(QStringLiteral("%1/res/values/dimens.xml").arg(QLatin1String(library)), resources("<dimen name='button_height'>48dp</dimen>"));
+    const QString app = folder.path(QStringLiteral("app/res"));
+    const QString one = folder.path(QStringLiteral("one/res"));
+    const QString two = folder.path(QStringLiteral("two/res"));
+#ifndef _WIN32
+    const std::map<QString, Table> before{{QStringLiteral("app"), compiled({app, two, one})}};
+#endif
+    for (const char *library : {"one/res", "two/res"}) {
+        const CliRun run = runCliInProcess({QStringLiteral("generate"), QStringLiteral("--quiet"), QStringLiteral("--widths"), QStringLiteral("360,600,720"),
+                                            QString::fromLatin1(library)},
+                                           folder.path(QString()));
+        ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    }
+    const CliRun run = runCliInProcess({QStringLiteral("generate"), QStringLiteral("--variant"), QStringLiteral("--quiet"), QStringLiteral("--widths"),
+                                        QStringLiteral("360,600,720"), QStringLiteral("--output-res"), QStringLiteral("out"), QStringLiteral("--library-res"),
+                                        QStringLiteral("one/res"), QStringLiteral("--library-res"), QStringLiteral("two/res"), QStringLiteral("app/res")},
+                                       folder.path(QString()));
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    const QString out = folder.path(QStringLiteral("out"));
+    EXPECT_EQ(readFile(out + QStringLiteral("/values-sw600dp/dimens.xml")).count("name=\"button_height\""), 1);
+#ifndef _WIN32
+    expectEveryDeviceScaled(before, {{QStringLiteral("app"), compiled({out, app, two, one})}}, widths);
+#endif
+}
+
 TEST(Project, FindsModulesAtAnyDepth)
 {
     const AndroidProject project;
