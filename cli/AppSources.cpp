@@ -2,66 +2,43 @@
 
 #include "base/Failure.h"
 #include "project/AppFolders.h"
+#include "project/GenerationRequest.h"
 
 #include <QDir>
 #include <QFileInfo>
 
+namespace {
+
+// What the request says besides what it found: warnings always, notes unless quiet.
+void report(const AppRequest &request, bool quiet, Terminal &terminal)
+{
+    for (const QString &warning : request.warnings)
+        terminal.printError(QStringLiteral("warning: %1").arg(warning));
+    if (quiet)
+        return;
+    for (const QString &note : request.notes)
+        terminal.printError(QStringLiteral("note: %1").arg(note));
+}
+
+} // namespace
+
 AppSettings appSettingsOf(const QStringList &given, const std::optional<QString> &config, const QString &workingFolder, bool quiet,
                           Terminal &terminal)
 {
-    const QDir here(workingFolder);
-    const auto absolute = [&](const QString &path) { return QDir::cleanPath(here.absoluteFilePath(path)); };
-    AppSettings sources;
-    if (config) {
-        sources.settingsFile = absolute(*config);
-    } else {
-        const QString first = given.isEmpty() ? workingFolder : absolute(given.front());
-        QStringList warnings;
-        sources.settingsFile = findSettingsFile(QFileInfo(first).isDir() ? first : QFileInfo(first).path(), &warnings, workingFolder);
-        for (const QString &warning : warnings)
-            terminal.printError(QStringLiteral("warning: %1").arg(warning));
-    }
-    if (sources.settingsFile)
-        sources.project = readSettings(*sources.settingsFile, workingFolder);
-    if (sources.settingsFile && !quiet)
-        terminal.printError(QStringLiteral("note: settings from %1").arg(QDir::toNativeSeparators(sources.project.file)));
-    return sources;
+    AppRequest request = appRequestOf({given, config, workingFolder, true});
+    report(request, quiet, terminal);
+    return {std::move(request.settingsFile), std::move(request.project)};
 }
 
 AppSources appSourcesOf(const QStringList &given, const std::optional<QString> &config, const QString &workingFolder, bool quiet,
                         Terminal &terminal)
 {
-    const QDir here(workingFolder);
-    const auto absolute = [&](const QString &path) { return QDir::cleanPath(here.absoluteFilePath(path)); };
-    const auto shownPath = [&](const QString &path) { return here.relativeFilePath(path); };
-    AppSettings settings = appSettingsOf(given, config, workingFolder, quiet, terminal);
-    AppSources sources{std::move(settings.settingsFile), std::move(settings.project), {}, {}};
-    QStringList notes;
-    for (const QString &source : given) {
-        const QFileInfo info(absolute(source));
-        if (info.isDir() || (!info.exists() && !source.endsWith(u".xml"))) {
-            for (const QString &res : resFoldersGiven(info.filePath(), source, &notes))
-                sources.folders << (QFileInfo(source).isRelative() ? shownPath(res) : res);
-        } else {
-            sources.files << source;
-        }
-    }
-    if (given.isEmpty()) {
-        for (const QString &res : sources.project.res) {
-            for (const QString &found : resFoldersGiven(res, shownPath(res), &notes))
-                sources.folders << shownPath(found);
-        }
-    }
-    if (given.isEmpty() && sources.project.res.isEmpty()) {
-        for (const QString &res : resFoldersIn(projectRootOf(workingFolder), &notes))
-            sources.folders << shownPath(res);
-    }
-    if (!quiet) {
-        for (const QString &note : notes)
-            terminal.printError(QStringLiteral("note: %1").arg(note));
-    }
-    return sources;
+    AppRequest request = appRequestOf({given, config, workingFolder});
+    report(request, quiet, terminal);
+    return {std::move(request.settingsFile), std::move(request.project), std::move(request.folders), std::move(request.files)};
 }
+
+void reportRequest(const AppRequest &request, bool quiet, Terminal &terminal) { report(request, quiet, terminal); }
 
 QStringList resFoldersOf(const AppSources &app, const QString &command, const QString &workingFolder)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/Terminal.h"
+#include "project/GenerationRequest.h"
 #include "project/ProjectSettings.h"
 
 #include <QCommandLineOption>
@@ -38,6 +39,9 @@ AppSettings appSettingsOf(const QStringList &given, const std::optional<QString>
 // where they do not, the project around workingFolder.
 AppSources appSourcesOf(const QStringList &given, const std::optional<QString> &config, const QString &workingFolder, bool quiet,
                         Terminal &terminal);
+
+// Prints a request's warnings, and its notes unless quiet, as the two above do.
+void reportRequest(const AppRequest &request, bool quiet, Terminal &terminal);
 
 // The res folders of a command that takes folders alone (extract, clean),
 // absolute; throws UsageError for a file given, or no folder at all.

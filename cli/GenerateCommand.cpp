@@ -2,9 +2,10 @@
 #include "cli/AppSources.h"
 #include "cli/Commands.h"
 #include "cli/Terminal.h"
-#include "generation/Exclusions.h"
 #include "generation/Generation.h"
 #include "project/AppFolders.h"
+#include "project/GenerateOptions.h"
+#include "project/GenerationRequest.h"
 #include "project/ProjectSettings.h"
 #include "project/ShellWords.h"
 
@@ -24,14 +25,6 @@ const char *const generationUsage = "generate [--config FILE] [--base-width B] [
 
 namespace {
 
-QString widthList(const QList<int> &widths)
-{
-    QStringList texts;
-    for (const int width : widths)
-        texts << QString::number(width);
-    return texts.join(u',');
-}
-
 struct Arguments {
     QStringList sources;
     GenerationSettings settings;
@@ -41,33 +34,12 @@ struct Arguments {
     QStringList command;
 };
 
-int numberIn(const QString &text, int lowest, int highest, const QString &what)
-{
-    bool ok = false;
-    const int number = text.trimmed().toInt(&ok);
-    if (!ok || number < lowest || number > highest)
-        throw UsageError(QStringLiteral("%1 must be a whole number from %2 to %3, not '%4'").arg(what).arg(lowest).arg(highest).arg(text));
-    return number;
-}
-
-QList<int> widthsIn(const QString &text)
-{
-    QList<int> widths;
-    for (const QString &part : text.split(u',')) {
-        bool ok = false;
-        const qint64 width = part.trimmed().toLongLong(&ok);
-        if (const std::optional<QString> problem = addWidth(widths, ok ? std::optional(width) : std::nullopt, part))
-            throw UsageError(*problem);
-    }
-    return widths;
-}
-
 // The arguments; nothing when the help was asked for, and printed.
 std::optional<Arguments> parseArguments(const QStringList &commandLine, const QString &workingFolder, Terminal &terminal)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Generates the smallest-width resources of an app: for every width W of the list, the values-sw<W>dp files "
+                                         "Generates the smallest-width resources of an app: for every width W of the list, the values-sw<W>dp files "
         "of each RES folder (the res folder of an app module, or a file in one: then its whole res folder is read).\n\n"
         "Every values folder is read. Each dimen entry (and item of type dimen) in dp, dip or sp is multiplied by "
         "W / base width, exactly, and rounded half to even at --decimals places: 16dp at 600 of 360 gives 26.67dp; "
@@ -84,8 +56,8 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine, const QS
         "The other source sets of a module (src/nightly/res, src/debug/res), which builds overlay on src/main/res, get "
         "the files that keep their own values winning there.\n\n"
         "Settings: with no RES, the run does what dimenscale.toml says (in this folder or the nearest above it inside "
-        "the project; --config names another): [generate] with res, widths, base-width, decimals, keep-sp, max-scale, output-res, exclude "
-        "and allow-wide (names and globs that may be scaled wider than the screen without a note), "
+        "the project; --config names another): [generate] with %1 (allow-wide: names and globs that may be scaled wider "
+        "than the screen without a note), "
         "the options' names; options given here override it. An excluded dimension (a name or glob of exclude, or "
         "an entry marked tools:dimenscale=\"keep\") is never scaled.\n\n"
         "Every file is written whole or not at all, and only when its content changes. A generated file records a "
@@ -104,48 +76,24 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine, const QS
         "error.\n\n"
         "Example:\n"
         "  dimenscale-cli generate app/src/main/res\n"
-        "  dimenscale-cli generate --widths 360,600,720 --decimals 1 --check app/src/main/res feature/src/main/res"));
-    const QCommandLineOption baseWidth(QStringLiteral("base-width"),
-                                       QStringLiteral("The smallest width the base files are designed for (default %1).").arg(defaultBaseWidth),
-                                       QStringLiteral("B"), QString::number(defaultBaseWidth));
-    const QCommandLineOption widths(QStringLiteral("widths"),
-                                    QStringLiteral("The smallest widths to generate, comma-separated (default %1).")
-                                        .arg(widthList(defaultSmallestWidths())),
-                                    QStringLiteral("LIST"), widthList(defaultSmallestWidths()));
-    const QCommandLineOption decimals(QStringLiteral("decimals"),
-                                      QStringLiteral("Decimal places of the results, 0 to %1 (default %2).").arg(mostDecimals).arg(defaultDecimals),
-                                      QStringLiteral("N"), QString::number(defaultDecimals));
-    const QCommandLineOption keepSp(QStringLiteral("keep-sp"), QStringLiteral("Leave sp values as they are."));
-    const QCommandLineOption maxScale(QStringLiteral("max-scale"),
-                                      QStringLiteral("Scale a value at most X times the value written (2: a 1280dp tablet gets twice the "
-                                                     "phone's sizes, not 3.56 times; default: no limit)."),
-                                      QStringLiteral("X"));
-    const QCommandLineOption outputRes(QStringLiteral("output-res"),
-                                       QStringLiteral("Write under this res folder instead of the one read."),
-                                       QStringLiteral("DIR"));
-    const QCommandLineOption overwrite(QStringLiteral("overwrite"),
-                                       QStringLiteral("Replace hand-written smallest-width files instead of scaling from them (and "
-                                                      "generated files edited by hand, as --replace-edited)."));
-    const QCommandLineOption replaceEdited(QStringLiteral("replace-edited"),
-                                           QStringLiteral("Replace, or remove when no longer made, generated files edited by hand "
-                                                          "since (their edits are lost); hand-written files stay tiers."));
-    const QCommandLineOption check(QStringLiteral("check"),
-                                   QStringLiteral("Write nothing; exit 1 if a file is missing, different or stale."));
-    const QCommandLineOption quiet(QStringList{QStringLiteral("q"), QStringLiteral("quiet")}, QStringLiteral("Print errors only."));
-    const QCommandLineOption variant(QStringLiteral("variant"),
-                                     QStringLiteral("RES are the res folders of one build variant, lowest priority first; "
-                                                    "their files go to --output-res (see above)."));
-    const QCommandLineOption library(QStringLiteral("library-res"),
-                                     QStringLiteral("With --variant: the res folder of a library module the variant depends on, "
-                                                    "once for each, lowest priority first. The output then holds the variant's own "
-                                                    "values wherever the library's generated files would hide them."),
-                                     QStringLiteral("DIR"));
-    const QCommandLineOption config = configOption();
-    const QCommandLineOption exclude(QStringLiteral("exclude"),
-                                     QStringLiteral("Dimensions never scaled: names and globs, comma-separated (divider_*,fab_size)."),
-                                     QStringLiteral("LIST"));
-    parser.addOptions({config, baseWidth, widths, decimals, keepSp, maxScale, outputRes, exclude, overwrite, replaceEdited, check, quiet, variant,
-                       library});
+        "  dimenscale-cli generate --widths 360,600,720 --decimals 1 --check app/src/main/res feature/src/main/res")
+                                         .arg([] {
+                                             QStringList keys = optionKeys(inSettingsFile);
+                                             const QString last = keys.takeLast();
+                                             return keys.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+                                         }()));
+    // Every option of the table that the command line takes, as it declares it.
+    std::vector<std::pair<const GenerateOption *, QCommandLineOption>> options;
+    for (const GenerateOption &option : generateOptions()) {
+        if ((option.places & onCommandLine) == 0)
+            continue;
+        QStringList names{QString::fromLatin1(option.key)};
+        if (names.front() == u"quiet")
+            names.prepend(QStringLiteral("q"));
+        options.emplace_back(&option, option.kind == OptionKind::flag ? QCommandLineOption(names, helpOf(option))
+                                                                      : QCommandLineOption(names, helpOf(option), QString::fromLatin1(option.valueName)));
+        parser.addOption(options.back().second);
+    }
     parser.addPositionalArgument(QStringLiteral("RES"),
                                  QStringLiteral("res folders, folders holding them (an app, a module), or res/values[-qualifiers]/NAME.xml files "
                                                 "(default: res in the settings, or the project around this folder)."),
@@ -159,83 +107,32 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine, const QS
         return std::nullopt;
     }
 
-    const QStringList given = parser.positionalArguments();
-    const QDir here(workingFolder);
-    const auto absolute = [&](const QString &path) { return QDir::cleanPath(here.absoluteFilePath(path)); };
-    const auto shownPath = [&](const QString &path) { return here.relativeFilePath(path); };
-    const std::optional<QString> configGiven = parser.isSet(config) ? std::optional(parser.value(config)) : std::nullopt;
+    OptionValues values;
+    std::optional<QString> config;
+    QStringList libraries;
+    for (const auto &[option, declared] : options) {
+        if (!parser.isSet(declared))
+            continue;
+        const QString key = QString::fromLatin1(option->key);
+        if (key == u"config")
+            config = parser.value(declared);
+        else if (key == u"library-res")
+            libraries = parser.values(declared);
+        else
+            values.insert(key, option->kind == OptionKind::flag ? OptionValue(true) : valueOfText(*option, parser.value(declared)));
+    }
+    const bool quiet = values.contains(QStringLiteral("quiet"));
     // A variant's res folders are taken as given, in their order: one may
     // hold no values folder, and none stands for others.
-    const AppSources app = parser.isSet(variant)
-                               ? [&] {
-                                     AppSettings settings = appSettingsOf(given, configGiven, workingFolder, parser.isSet(quiet), terminal);
-                                     return AppSources{std::move(settings.settingsFile), std::move(settings.project), given, {}};
-                                 }()
-                               : appSourcesOf(given, configGiven, workingFolder, parser.isSet(quiet), terminal);
-    const std::optional<QString> &settingsFile = app.settingsFile;
-    const ProjectSettings &project = app.project;
-    QStringList folders = app.folders;
+    const bool variant = values.contains(QStringLiteral("variant"));
+    GenerationRequest request = generationRequestOf({parser.positionalArguments(), config, workingFolder, variant}, values, libraries);
+    reportRequest(request.app, quiet, terminal);
 
     Arguments arguments;
-    arguments.settings.workingFolder = workingFolder;
-    arguments.settings.variant = parser.isSet(variant);
-    arguments.sources = app.files;
-    arguments.settings.outputRes = parser.isSet(outputRes) ? parser.value(outputRes)
-                                                           : project.outputRes ? shownPath(*project.outputRes) : QString();
-    // The source sets that builds overlay on the res folders found get
-    // their own files, so that their values keep winning in their builds,
-    // and so does a module over the library modules among them; not where
-    // the files go to another res folder, which takes one alone.
-    if (arguments.settings.outputRes.isEmpty() && !arguments.settings.variant) {
-        QStringList found;
-        for (const QString &folder : folders)
-            found << absolute(folder);
-        arguments.settings.overlaidOn = overlaysOf(found);
-        arguments.settings.librariesBelow = librariesOf(found);
-        for (const QString &overlay : overlaysNotAmong(found, arguments.settings.overlaidOn))
-            folders << shownPath(overlay);
-    }
-    arguments.sources = folders + arguments.sources;
-    if (arguments.settings.variant && arguments.sources.isEmpty())
-        throw UsageError(QStringLiteral("--variant takes the res folders of the variant, lowest priority first"));
-    if (parser.isSet(library) && !arguments.settings.variant)
-        throw UsageError(QStringLiteral("--library-res names a library of a build variant: give it with --variant (a run over the "
-                                        "project finds the library modules itself)"));
-    if (parser.isSet(library)) {
-        QStringList libraries;
-        for (const QString &folder : parser.values(library)) {
-            if (!QFileInfo(absolute(folder)).isDir())
-                throw UsageError(QStringLiteral("--library-res %1: no such folder").arg(folder));
-            libraries << absolute(folder);
-        }
-        arguments.settings.librariesBelow.insert(absolute(arguments.sources.front()), libraries);
-    }
-    if (arguments.sources.isEmpty())
-        throw UsageError(settingsFile ? QStringLiteral("give at least one RES folder, here or as res = [...] in %1").arg(project.file)
-                                      : QStringLiteral("give at least one RES folder, or a dimenscale.toml with res = [...]"));
-    ScalingSettings &scaling = arguments.settings.scaling;
-    scaling.baseWidth = parser.isSet(baseWidth) ? numberIn(parser.value(baseWidth), 1, largestWidth, QStringLiteral("the base width"))
-                                                : project.baseWidth.value_or(defaultBaseWidth);
-    scaling.decimals = parser.isSet(decimals) ? numberIn(parser.value(decimals), 0, mostDecimals, QStringLiteral("the number of decimals"))
-                                              : project.decimals.value_or(defaultDecimals);
-    scaling.keepSp = parser.isSet(keepSp) || project.keepSp.value_or(false);
-    if (parser.isSet(maxScale)) {
-        const std::optional<int> hundredths = maxScaleOf(parser.value(maxScale));
-        if (!hundredths)
-            throw UsageError(QStringLiteral("--max-scale takes a factor from 1 to 100 with at most two decimals (2, 1.5), or 0 for none, not '%1'")
-                                 .arg(parser.value(maxScale)));
-        scaling.maxScale = *hundredths;
-    } else {
-        scaling.maxScale = project.maxScale.value_or(0);
-    }
-    arguments.settings.widths = parser.isSet(widths) ? widthsIn(parser.value(widths)) : project.widths.value_or(defaultSmallestWidths());
-    arguments.settings.exclude = parser.isSet(exclude) ? exclusionsIn(parser.value(exclude)) : project.exclude;
-    checkExclusions(arguments.settings.exclude);
-    arguments.settings.allowWide = project.allowWide;
-    arguments.settings.overwrite = parser.isSet(overwrite);
-    arguments.settings.replaceEdited = parser.isSet(replaceEdited);
-    arguments.check = parser.isSet(check);
-    arguments.quiet = parser.isSet(quiet);
+    arguments.sources = std::move(request.sources);
+    arguments.settings = std::move(request.settings);
+    arguments.check = values.contains(QStringLiteral("check"));
+    arguments.quiet = quiet;
     arguments.command = commandLine.mid(1);
     arguments.command.removeAll(QStringLiteral("--check"));
     return arguments;

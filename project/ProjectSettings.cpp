@@ -4,6 +4,7 @@
 #include "extraction/LiteralSizes.h"
 #include "generation/ExistingFile.h"
 #include "generation/Generation.h"
+#include "project/GenerateOptions.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -67,6 +68,48 @@ public:
                 fail(element, *problem);
         }
         return widths;
+    }
+
+    // An option's value as the file writes it, checked by the options' validator.
+    OptionValue value(const toml::node &node, const GenerateOption &option) const
+    {
+        const QByteArray key = option.key;
+        OptionValue value;
+        switch (option.kind) {
+        case OptionKind::number:
+            return number(node, key.constData(), option.lowest, option.highest);
+        case OptionKind::widths:
+            return widths(node);
+        case OptionKind::flag:
+            if (!node.is_boolean())
+                fail(node, QStringLiteral("%1 must be true or false").arg(QString::fromLatin1(key)));
+            return *node.value_exact<bool>();
+        case OptionKind::factor: {
+            std::optional<int> hundredths;
+            if (node.is_integer())
+                hundredths = maxScaleOf(QString::number(node.value_exact<int64_t>().value_or(-1)));
+            else if (node.is_floating_point())
+                hundredths = maxScaleOf(QString::number(node.value_exact<double>().value_or(-1), 'f', 2));
+            if (!hundredths || (node.is_floating_point() && std::abs(*node.value_exact<double>() * 100 - *hundredths) > 1e-6))
+                fail(node, *problemWith(option, -1));
+            return *hundredths;
+        }
+        case OptionKind::names:
+            value = texts(node, key.constData());
+            break;
+        case OptionKind::folders: {
+            QStringList found;
+            for (const QString &pattern : texts(node, key.constData()))
+                found << folders(node, pattern);
+            return found;
+        }
+        case OptionKind::folder:
+            value = text(node, key.constData());
+            break;
+        }
+        if (const std::optional<QString> problem = problemWith(option, value))
+            fail(node, *problem);
+        return option.kind == OptionKind::folder ? OptionValue(path(node, key.constData(), std::get<QString>(value))) : value;
     }
 
     // The folders a path with * ? or [...] in its parts matches, relative to the file's folder.
@@ -216,57 +259,16 @@ ProjectSettings readSettings(const QString &file, const QString &shownFrom)
         return settings;
     if (!generate->is_table())
         reader.fail(*generate, QStringLiteral("generate must be a table: [generate]"));
+    const QStringList keys = optionKeys(inSettingsFile);
     for (const auto &[key, node] : *generate->as_table()) {
-        const std::string name(key.str());
-        if (name == "res") {
-            for (const QString &pattern : reader.texts(node, "res"))
-                settings.res << reader.folders(node, pattern);
-        } else if (name == "widths") {
-            settings.widths = reader.widths(node);
-        } else if (name == "base-width") {
-            settings.baseWidth = reader.number(node, "base-width", 1, largestWidth);
-        } else if (name == "decimals") {
-            settings.decimals = reader.number(node, "decimals", 0, mostDecimals);
-        } else if (name == "keep-sp") {
-            if (!node.is_boolean())
-                reader.fail(node, QStringLiteral("keep-sp must be true or false"));
-            settings.keepSp = node.value_exact<bool>();
-        } else if (name == "max-scale") {
-            std::optional<int> hundredths;
-            if (node.is_integer())
-                hundredths = maxScaleOf(QString::number(node.value_exact<int64_t>().value_or(-1)));
-            else if (node.is_floating_point())
-                hundredths = maxScaleOf(QString::number(node.value_exact<double>().value_or(-1), 'f', 2));
-            if (!hundredths || (node.is_floating_point() && std::abs(*node.value_exact<double>() * 100 - *hundredths) > 1e-6))
-                reader.fail(node, QStringLiteral("max-scale must be a factor from 1 to 100 with at most two decimals (2, 1.5), or 0 for none"));
-            settings.maxScale = hundredths;
-        } else if (name == "allow-wide") {
-            settings.allowWide = reader.texts(node, "allow-wide");
-            try {
-                checkExclusions(settings.allowWide);
-            } catch (const UsageError &error) {
-                reader.fail(node, error.message());
-            }
-        } else if (name == "output-res") {
-            const QString outputRes = reader.text(node, "output-res");
-            try {
-                checkOutputRes(outputRes);
-            } catch (const UsageError &error) {
-                reader.fail(node, error.message());
-            }
-            settings.outputRes = reader.path(node, "output-res", outputRes);
-        } else if (name == "exclude") {
-            settings.exclude = reader.texts(node, "exclude");
-            try {
-                checkExclusions(settings.exclude);
-            } catch (const UsageError &error) {
-                reader.fail(node, error.message());
-            }
-        } else {
-            reader.fail(node, QStringLiteral("unknown key '%1'; the keys are res, widths, base-width, decimals, keep-sp, "
-                                             "max-scale, output-res, exclude and allow-wide")
-                                  .arg(QString::fromStdString(name)));
+        const QString name = QString::fromStdString(std::string(key.str()));
+        if (!keys.contains(name)) {
+            QStringList listed = keys;
+            const QString last = listed.takeLast();
+            reader.fail(node, QStringLiteral("unknown key '%1'; the keys are %2 and %3").arg(name, listed.join(QStringLiteral(", ")), last));
         }
+        const GenerateOption &option = generateOption(name);
+        setIn(settings, option, reader.value(node, option));
     }
     return settings;
 }

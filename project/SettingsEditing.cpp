@@ -2,6 +2,7 @@
 
 #include "base/Failure.h"
 #include "generation/GenerationSettings.h"
+#include "project/GenerateOptions.h"
 
 #include <toml++/toml.h>
 
@@ -11,35 +12,6 @@
 
 namespace {
 
-QString tomlString(const QString &text)
-{
-    QString quoted = QStringLiteral("\"");
-    for (const QChar c : text) {
-        if (c == u'"' || c == u'\\')
-            quoted += u'\\' + QString(c);
-        else if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            quoted += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
-        else
-            quoted += c;
-    }
-    return quoted + u'"';
-}
-
-QString tomlStrings(const QStringList &texts)
-{
-    QStringList quoted;
-    std::transform(texts.cbegin(), texts.cend(), std::back_inserter(quoted), tomlString);
-    return u'[' + quoted.join(QStringLiteral(", ")) + u']';
-}
-
-QString tomlNumbers(const QList<int> &numbers)
-{
-    QStringList texts;
-    for (const int number : numbers)
-        texts << QString::number(number);
-    return u'[' + texts.join(QStringLiteral(", ")) + u']';
-}
-
 struct Setting {
     const char *key;
     QString text;
@@ -47,23 +19,18 @@ struct Setting {
     bool isDefault;
 };
 
-std::vector<Setting> settingsOf(const SettingsToSave &settings)
+// In the options' order, each as the options write it.
+std::vector<Setting> settingsOf(const OptionValues &changed)
 {
+    const GenerationSettings defaults;
     std::vector<Setting> all;
-    if (settings.res)
-        all.push_back({"res", tomlStrings(*settings.res), false});
-    if (settings.widths)
-        all.push_back({"widths", tomlNumbers(*settings.widths), *settings.widths == defaultSmallestWidths()});
-    if (settings.baseWidth)
-        all.push_back({"base-width", QString::number(*settings.baseWidth), *settings.baseWidth == defaultBaseWidth});
-    if (settings.decimals)
-        all.push_back({"decimals", QString::number(*settings.decimals), *settings.decimals == defaultDecimals});
-    if (settings.keepSp)
-        all.push_back({"keep-sp", *settings.keepSp ? QStringLiteral("true") : QStringLiteral("false"), !*settings.keepSp});
-    if (settings.exclude)
-        all.push_back({"exclude", tomlStrings(*settings.exclude), settings.exclude->isEmpty()});
-    if (settings.maxScale)
-        all.push_back({"max-scale", maxScaleText(*settings.maxScale), *settings.maxScale == 0});
+    for (const GenerateOption &option : generateOptions()) {
+        const auto value = changed.constFind(QString::fromLatin1(option.key));
+        if (value == changed.cend())
+            continue;
+        const bool isDefault = option.kind != OptionKind::folders && valueIn(defaults, option) == *value;
+        all.push_back({option.key, tomlTextOf(option, *value), isDefault});
+    }
     return all;
 }
 
@@ -148,6 +115,23 @@ std::string formattedValue(const Setting &setting, const QString &shown)
 } // namespace
 
 EditedSettings editedSettings(const QByteArray &original, const QString &shown, const SettingsToSave &settings)
+{
+    OptionValues changed;
+    const auto set = [&](const char *key, const auto &value) {
+        if (value)
+            changed.insert(QString::fromLatin1(key), *value);
+    };
+    set("res", settings.res);
+    set("widths", settings.widths);
+    set("base-width", settings.baseWidth);
+    set("decimals", settings.decimals);
+    set("keep-sp", settings.keepSp);
+    set("exclude", settings.exclude);
+    set("max-scale", settings.maxScale);
+    return editedSettings(original, shown, changed);
+}
+
+EditedSettings editedSettings(const QByteArray &original, const QString &shown, const OptionValues &settings)
 {
     const toml::table table = parsed(original, shown);
     const QString lineEnd = original.contains("\r\n") ? QStringLiteral("\r\n") : QStringLiteral("\n");

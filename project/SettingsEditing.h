@@ -1,5 +1,7 @@
 #pragma once
 
+#include "project/GenerateOptions.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -29,10 +31,12 @@ struct EditedSettings {
 };
 
 // The text of a dimenscale.toml (empty for a new one) with the settings set
-// in its [generate] table. Everything else stays as written, comments, order,
+// in its [generate] table, by the options' keys (res relative to the file's folder). Everything else stays as written, comments, order,
 // line ends and all: only the values that change are replaced, a key that the
 // file lacks is added after the table's last one, and one that equals its
 // default while the file lacks it is not added. Throws Failure as
 // "FILE:LINE: what is wrong" when the text is not TOML, or holds generate
 // other than as a [generate] table.
+EditedSettings editedSettings(const QByteArray &original, const QString &shown, const OptionValues &settings);
+// The same with the settings of a window's form.
 EditedSettings editedSettings(const QByteArray &original, const QString &shown, const SettingsToSave &settings);
