@@ -6,6 +6,8 @@
 #include "gui/Application.h"
 #include "gui/Dialogs.h"
 #include "project/AppFolders.h"
+#include "project/GenerateOptions.h"
+#include "project/GenerationRequest.h"
 #include "project/SettingsEditing.h"
 #include "project/ShellWords.h"
 #include "xml/FileSave.h"
@@ -105,10 +107,16 @@ GenerateWindow::GenerateWindow(QWidget *parent) : QWidget(parent), ui(std::make_
         emit idle();
     });
 
+    // Each setting's widget takes its range from the options' table; its
+    // words stay in the form, where they are translated.
+    const GenerateOption &baseWidth = generateOption(QStringLiteral("base-width"));
+    const GenerateOption &decimals = generateOption(QStringLiteral("decimals"));
+    ui->spnBaseWidth->setRange(baseWidth.lowest, baseWidth.highest);
+    ui->spnDecimals->setRange(decimals.lowest, decimals.highest);
+    ui->spnMaxScale->setRange(0, largestMaxScale / 100.0);
     // Empty until a width is typed: 0 is no width.
     ui->spnOwnWidth->setRange(0, largestWidth);
     ui->spnOwnWidth->setSpecialValueText(QStringLiteral(" "));
-    ui->spnBaseWidth->setRange(1, largestWidth);
     ui->btnRecent->setMenu(new QMenu(ui->btnRecent));
     showRecentFolders();
     if (!restoreGeometry(windowSettings().value(QStringLiteral("window/geometry")).toByteArray()))
@@ -141,34 +149,26 @@ void GenerateWindow::openFolder(const QString &folder)
         if (!info.isDir())
             throw Failure(tr("\"%1\" is not a folder").arg(folder));
         const QString opened = QDir::cleanPath(info.absoluteFilePath());
-        const std::optional<QString> settingsFile = findSettingsFile(opened, nullptr, opened);
-        ProjectSettings settings;
-        std::optional<QByteArray> settingsBytes;
-        if (settingsFile) {
-            settingsBytes = existingContent(*settingsFile, *settingsFile);
-            settings = readSettings(*settingsFile, opened);
-        }
-        const bool settingsNameRes = !settings.res.isEmpty();
-        const QStringList res = settingsNameRes ? settings.res : resFoldersIn(opened);
+        // The folder opened stands for its res folders, as one given to the
+        // command line does, unless the settings name them.
+        AppRequestInput input{{QStringLiteral(".")}, std::nullopt, opened};
+        input.noneIsAnError = false;
+        input.unlessTheSettingsNameRes = true;
+        const GenerationRequest request = generationRequestOf(input, {});
+        const std::optional<QString> &settingsFile = request.app.settingsFile;
+        const std::optional<QByteArray> settingsBytes = settingsFile ? existingContent(*settingsFile, *settingsFile) : std::nullopt;
+        const ProjectSettings &settings = request.app.project;
 
         folder_ = opened;
         settingsFile_ = settingsFile;
-        settingsNameRes_ = settingsNameRes;
+        settingsNameRes_ = !settings.res.isEmpty();
         ui->edtFolder->setText(QDir::toNativeSeparators(folder_));
-        sources_.clear();
-        for (const QString &path : res)
-            sources_ << QDir(folder_).relativeFilePath(path);
+        sources_ = request.sources;
         // extract reads the res folders themselves, as the command line does:
         // a name it made for a source set's layouts could change main's
         // values in that source set's builds.
-        extractRes_ = res;
-        // The source sets that builds overlay on these get files of their
-        // own, unless the files go to another res folder.
-        overlays_ = settings.outputRes ? QHash<QString, QString>() : overlaysOf(res);
-        libraries_ = settings.outputRes ? QHash<QString, QStringList>() : librariesOf(res);
-        for (const QString &overlay : overlaysNotAmong(res, overlays_))
-            sources_ << QDir(folder_).relativeFilePath(overlay);
-        outputRes_ = settings.outputRes ? std::optional(QDir(folder_).relativeFilePath(*settings.outputRes)) : std::nullopt;
+        extractRes_ = request.resFolders;
+        fromFile_ = request.settings;
         extractionRules_ = extractionRules(settings.keepValues, settings.keepAttributes, settings.nameForm);
         showSettings(settings);
         readSettings_ = chosenSettings();
@@ -218,22 +218,32 @@ void GenerateWindow::addOwnWidth(int width)
     item->setData(Qt::UserRole, width);
 }
 
-GenerationSettings GenerateWindow::chosenSettings() const
+OptionValues GenerateWindow::chosenOptions() const
 {
-    GenerationSettings settings;
-    settings.overlaidOn = overlays_;
-    settings.librariesBelow = libraries_;
-    settings.scaling = {ui->spnBaseWidth->value(), ui->spnDecimals->value(), ui->chkKeepSp->isChecked(), int(std::lround(ui->spnMaxScale->value() * 100))};
-    settings.widths.clear();
+    QList<int> widths;
     for (const auto &[check, width] : widthBoxes) {
         if (check->isChecked())
-            settings.widths << width;
+            widths << width;
     }
     for (int row = 0; row < ui->lstOwnWidths->count(); ++row)
-        settings.widths << ui->lstOwnWidths->item(row)->data(Qt::UserRole).toInt();
-    std::sort(settings.widths.begin(), settings.widths.end());
-    settings.outputRes = outputRes_.value_or(QString());
-    settings.exclude = exclusionsIn(ui->edtExclude->text());
+        widths << ui->lstOwnWidths->item(row)->data(Qt::UserRole).toInt();
+    std::sort(widths.begin(), widths.end());
+    return {{QStringLiteral("base-width"), ui->spnBaseWidth->value()},
+            {QStringLiteral("decimals"), ui->spnDecimals->value()},
+            {QStringLiteral("keep-sp"), ui->chkKeepSp->isChecked()},
+            {QStringLiteral("max-scale"), int(std::lround(ui->spnMaxScale->value() * 100))},
+            {QStringLiteral("widths"), widths},
+            {QStringLiteral("exclude"), exclusionsIn(ui->edtExclude->text())}};
+}
+
+GenerationSettings GenerateWindow::chosenSettings() const
+{
+    // What the window shows over what the file says, as options given on
+    // the command line override it; the folders found stay the request's.
+    GenerationSettings settings = fromFile_;
+    const OptionValues chosen = chosenOptions();
+    for (auto value = chosen.cbegin(); value != chosen.cend(); ++value)
+        setIn(settings, generateOption(value.key()), value.value());
     return settings;
 }
 
@@ -290,7 +300,6 @@ void GenerateWindow::btnSaveSettingsClick()
 {
     const QString file = settingsFile_.value_or(QDir(folder_).filePath(QString::fromLatin1(settingsFileName)));
     const QString shown = QDir(folder_).relativeFilePath(file);
-    const GenerationSettings settings = chosenSettings();
     std::optional<QStringList> res;
     if (!settingsNameRes_) {
         res = QStringList();
@@ -314,14 +323,15 @@ void GenerateWindow::btnSaveSettingsClick()
             return;
     }
     // Only what was changed here is written: the file's other values stay.
-    const auto changed = [](const auto &value, const auto &read) { return value != read ? std::optional(value) : std::nullopt; };
-    const EditedSettings edited = editedSettings(now.value_or(QByteArray()), shown,
-                                                 {res, changed(settings.widths, readSettings_.widths),
-                                                  changed(settings.scaling.baseWidth, readSettings_.scaling.baseWidth),
-                                                  changed(settings.scaling.decimals, readSettings_.scaling.decimals),
-                                                  changed(settings.scaling.keepSp, readSettings_.scaling.keepSp),
-                                                  changed(settings.exclude, readSettings_.exclude),
-                                                  changed(settings.scaling.maxScale, readSettings_.scaling.maxScale)});
+    OptionValues changed;
+    const OptionValues chosen = chosenOptions();
+    for (auto value = chosen.cbegin(); value != chosen.cend(); ++value) {
+        if (value.value() != valueIn(readSettings_, generateOption(value.key())))
+            changed.insert(value.key(), value.value());
+    }
+    if (res)
+        changed.insert(QStringLiteral("res"), *res);
+    const EditedSettings edited = editedSettings(now.value_or(QByteArray()), shown, changed);
     if (!edited.lostComments.isEmpty()) {
         QMessageBox question(QMessageBox::Question, windowTitle(),
                              tr("Saving the settings rewrites lists of %1 that hold comments, and these comments go:\n%2\n\nSave anyway?")
@@ -334,7 +344,7 @@ void GenerateWindow::btnSaveSettingsClick()
     xml::saveFile(file, [&](QIODevice &device) { device.write(edited.bytes); });
     settingsFile_ = file;
     settingsNameRes_ = true;
-    readSettings_ = settings;
+    readSettings_ = chosenSettings();
     readBytes_ = edited.bytes;
     ui->lblStatus->setText(tr("Settings saved in %1").arg(shown));
 }

@@ -3,6 +3,7 @@
 #include "generate-window/GenerationRunner.h"
 #include "extraction/Extraction.h"
 #include "generate-window/PreviewModel.h"
+#include "project/GenerateOptions.h"
 #include "project/ProjectSettings.h"
 
 #include <QTimer>
@@ -43,6 +44,8 @@ public:
 
     // The settings as chosen in the window.
     GenerationSettings chosenSettings() const;
+    // The options the window's widgets give, by key, as the command line gives its own.
+    OptionValues chosenOptions() const;
     bool isBusy() const { return runner.isBusy(); }
     // The apps opened lately, the newest first (QSettings).
     static QStringList recentFolders();
@@ -83,10 +86,9 @@ private:
     std::vector<std::pair<QCheckBox *, int>> widthBoxes;
     // The folder opened, absolute: paths are shown relative to it.
     QString folder_;
-    // The source sets overlaid on the res folders read: overlay -> below, absolute.
-    QHash<QString, QString> overlays_;
-    // Each module's library modules, whose files its own must hide where it overrides them.
-    QHash<QString, QStringList> libraries_;
+    // The settings of the run as the folder's request gives them: the
+    // file's, the source sets overlaid and the libraries below each module.
+    GenerationSettings fromFile_;
     QStringList sources_;
     // The res folders extract reads: those found or named, without the
     // source sets that builds overlay on them.
@@ -99,7 +101,6 @@ private:
     // changed, and asks first when the file changed on disk meanwhile.
     GenerationSettings readSettings_;
     std::optional<QByteArray> readBytes_;
-    std::optional<QString> outputRes_;
     ExtractionRules extractionRules_;
     // The last preview found no error.
     bool planned_ = false;

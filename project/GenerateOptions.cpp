@@ -327,6 +327,11 @@ OptionValue valueIn(const GenerationSettings &settings, const GenerateOption &op
     return bindings().value(QString::fromLatin1(option.key)).fromRun(settings);
 }
 
+void setIn(GenerationSettings &settings, const GenerateOption &option, const OptionValue &value)
+{
+    bindings().value(QString::fromLatin1(option.key)).toRun(settings, value);
+}
+
 GenerationSettings generationSettingsOf(const ProjectSettings &file, const OptionValues &given, const QString &workingFolder)
 {
     GenerationSettings settings;

@@ -90,6 +90,8 @@ std::optional<OptionValue> valueIn(const ProjectSettings &settings, const Genera
 void setIn(ProjectSettings &settings, const GenerateOption &option, const OptionValue &value);
 // The value of an option in a generation's settings (the default when none was given).
 OptionValue valueIn(const GenerationSettings &settings, const GenerateOption &option);
+// Sets an option of a generation's settings.
+void setIn(GenerationSettings &settings, const GenerateOption &option, const OptionValue &value);
 
 // The settings of a generation: each option as given, else as the settings
 // file says, else its default. Options that only the command line takes

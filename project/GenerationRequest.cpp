@@ -26,7 +26,8 @@ AppRequest appRequestOf(const AppRequestInput &input)
         request.folders = input.given;
         return request;
     }
-    for (const QString &source : input.given) {
+    const QStringList given = input.unlessTheSettingsNameRes && !request.project.res.isEmpty() ? QStringList() : input.given;
+    for (const QString &source : given) {
         const QFileInfo info(absolute(source));
         if (info.isDir() || (!info.exists() && !source.endsWith(u".xml"))) {
             const QStringList found = input.noneIsAnError ? resFoldersGiven(info.filePath(), source, &request.notes)
@@ -37,13 +38,13 @@ AppRequest appRequestOf(const AppRequestInput &input)
             request.files << source;
         }
     }
-    if (input.given.isEmpty()) {
+    if (given.isEmpty()) {
         for (const QString &res : request.project.res) {
             for (const QString &found : resFoldersGiven(res, shownPath(res), &request.notes))
                 request.folders << shownPath(found);
         }
     }
-    if (input.given.isEmpty() && request.project.res.isEmpty()) {
+    if (given.isEmpty() && request.project.res.isEmpty()) {
         for (const QString &res : resFoldersIn(projectRootOf(input.workingFolder), &request.notes))
             request.folders << shownPath(res);
     }

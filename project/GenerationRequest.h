@@ -36,13 +36,17 @@ struct AppRequest {
 // is false (the window, which says so itself); without any, the settings
 // name them, or, where they do not, the project around workingFolder.
 // With asGiven (a variant's res folders), given are the res folders
-// themselves, in their order.
+// themselves, in their order; with unlessTheSettingsNameRes, the
+// settings' res, where they name some, come before given.
 struct AppRequestInput {
     QStringList given;
     std::optional<QString> config;
     QString workingFolder;
     bool asGiven = false;
     bool noneIsAnError = true;
+    // given stands for the res folders only where the settings name none
+    // (a folder opened in the window).
+    bool unlessTheSettingsNameRes = false;
 };
 AppRequest appRequestOf(const AppRequestInput &input);
 

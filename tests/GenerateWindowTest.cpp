@@ -5,7 +5,9 @@
 #include "generate-window/WidthGroups.h"
 #include "gui/Application.h"
 #include "gui/Dialogs.h"
+#include "project/GenerateOptions.h"
 #include "project/ShellWords.h"
+#include "tests/CliInProcess.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -28,6 +30,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
+
+#include <QDirIterator>
 
 #include <optional>
 
@@ -52,6 +56,8 @@ private slots:
     void savesTheSettingsKeepingTheFilesComments();
     void aDroppedFolderOpensAndEnterGeneratesNothing();
     void speaksChineseWhereTheSystemDoes();
+    void eachSettingIsTheSameFromEveryDoor_data();
+    void eachSettingIsTheSameFromEveryDoor();
 
 private:
     template <typename T>
@@ -489,6 +495,71 @@ void GenerateWindowTest::speaksChineseWhereTheSystemDoes()
     const QList<QLabel *> labels = window->findChildren<QLabel *>();
     QVERIFY(std::any_of(labels.cbegin(), labels.cend(), [](const QLabel *label) { return label->text() == QStringLiteral("手机"); }));
     QVERIFY(installTranslation(QLocale(QLocale::French, QLocale::France)) == nullptr);
+}
+
+// Each option the window shows, given on the command line, in dimenscale.toml
+// and through the window (the file's value shown, and Generate), makes the
+// same files.
+void GenerateWindowTest::eachSettingIsTheSameFromEveryDoor_data()
+{
+    // An example of each: the command line's words, and the file's value.
+    const QMap<QString, std::pair<QString, QString>> examples{
+        {QStringLiteral("widths"), {QStringLiteral("360,600"), QStringLiteral("[360, 600]")}},
+        {QStringLiteral("base-width"), {QStringLiteral("320"), QStringLiteral("320")}},
+        {QStringLiteral("decimals"), {QStringLiteral("1"), QStringLiteral("1")}},
+        {QStringLiteral("keep-sp"), {QString(), QStringLiteral("true")}},
+        {QStringLiteral("max-scale"), {QStringLiteral("1.5"), QStringLiteral("1.5")}},
+        {QStringLiteral("exclude"), {QStringLiteral("margin, gap"), QStringLiteral("[\"margin\", \"gap\"]")}},
+    };
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("written");
+    for (const QString &key : optionKeys(inWindow)) {
+        if (!examples.contains(key))
+            QFAIL(qPrintable(QStringLiteral("the window shows %1: give it an example here").arg(key)));
+        QTest::newRow(qPrintable(key)) << key << examples.value(key).first << examples.value(key).second;
+    }
+}
+
+void GenerateWindowTest::eachSettingIsTheSameFromEveryDoor()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, given);
+    QFETCH(QString, written);
+    const QByteArray values = "<resources>\n<dimen name=\"margin\">16dp</dimen>\n<dimen name=\"gap\">500dp</dimen>\n"
+                              "<dimen name=\"text\">14sp</dimen>\n</resources>\n";
+    const QByteArray widths = key == u"widths" ? QByteArray() : QByteArray("widths = [360, 600, 720]\n");
+    // The files each door makes, by path in the app.
+    const auto madeIn = [&](const QString &app) {
+        std::map<QString, QByteArray> made;
+        QDirIterator it(path(app), {QStringLiteral("*.xml")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            if (file.contains(QStringLiteral("values-sw")))
+                made[QDir(path(app)).relativeFilePath(file)] = read(QDir(folder->path()).relativeFilePath(file));
+        }
+        return made;
+    };
+    for (const char *app : {"cli", "file", "window"}) {
+        write(QStringLiteral("%1/res/values/dimens.xml").arg(QLatin1String(app)), values);
+        write(QStringLiteral("%1/dimenscale.toml").arg(QLatin1String(app)),
+              "[generate]\nres = [\"res\"]\n" + widths + (app == std::string("cli") ? QByteArray() : (key + QStringLiteral(" = ") + written + u'\n').toUtf8()));
+    }
+    QStringList arguments{QStringLiteral("generate"), QStringLiteral("--quiet"), QStringLiteral("--") + key};
+    if (!given.isEmpty())
+        arguments << given;
+    for (const QString &app : {QStringLiteral("cli"), QStringLiteral("file")}) {
+        const CliRun run = runCliInProcess(app == u"cli" ? arguments : QStringList{QStringLiteral("generate"), QStringLiteral("--quiet")}, path(app));
+        QVERIFY2(run.exitCode == 0, qPrintable(run.standardError));
+    }
+    window->openFolder(path(QStringLiteral("window")));
+    waitForIdle();
+    control<QPushButton>("btnGenerate")->click();
+    waitForIdle();
+    const std::map<QString, QByteArray> fromTheCommandLine = madeIn(QStringLiteral("cli"));
+    QVERIFY(!fromTheCommandLine.empty());
+    QVERIFY(fromTheCommandLine == madeIn(QStringLiteral("file")));
+    QVERIFY(fromTheCommandLine == madeIn(QStringLiteral("window")));
 }
 
 int main(int argc, char *argv[])
