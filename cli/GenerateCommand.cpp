@@ -3,6 +3,7 @@
 #include "cli/Commands.h"
 #include "cli/Terminal.h"
 #include "generation/Generation.h"
+#include "generation/PlanNotes.h"
 #include "project/AppFolders.h"
 #include "project/GenerateOptions.h"
 #include "project/GenerationRequest.h"
@@ -138,36 +139,16 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine, const QS
     return arguments;
 }
 
-void reportNotes(const GenerationPlan &plan, bool quiet, Terminal &terminal)
+// The plan's notes; what a person can do about them (the hints) comes last,
+// after the note on deduping.
+void reportNotes(const GenerationPlan &plan, bool quiet, bool hints, Terminal &terminal)
 {
     if (quiet)
         return;
-    for (const QString &exclusion : plan.unmatchedExclusions)
-        terminal.printError(QStringLiteral("note: exclude '%1' matches no dimension").arg(exclusion));
-    for (const QString &wide : plan.widerThanTheScreen)
-        terminal.printError(QStringLiteral("note: %1 (allow-wide in dimenscale.toml lets it be)").arg(QDir::toNativeSeparators(wide)));
-    for (const QString &tier : plan.tiers)
-        terminal.printError(QStringLiteral("note: %1 is hand-written: read as a tier, never changed").arg(QDir::toNativeSeparators(tier)));
-    for (const QString &kept : plan.tiersKept)
-        terminal.printError(QStringLiteral("note: %1 is hand-written at a width not in the list, which --overwrite does not replace: "
-                                           "kept, and devices of those smallest widths take its values")
-                                .arg(QDir::toNativeSeparators(kept)));
-    for (const QString &copy : plan.copies)
-        terminal.printError(QStringLiteral("note: %1 is a copy of a generated file in a place no run made it, so it is yours: "
-                                           "read as a hand-written file, never replaced or removed")
-                                .arg(QDir::toNativeSeparators(copy)));
-    for (const QString &product : plan.withProducts)
-        terminal.printError(QStringLiteral("note: %1 is defined for build products (product=...), which the build picks between: "
-                                           "not scaled, every device keeps the app's values")
-                                .arg(QDir::toNativeSeparators(product)));
-    for (const QString &kept : plan.keptBeside)
-        terminal.printError(QStringLiteral("note: %1 holds resources other than dimensions, so it is kept; its dimensions are generated beside it")
-                       .arg(QDir::toNativeSeparators(kept)));
-    if (!plan.alsoRead.isEmpty())
-        terminal.printError(QStringLiteral("note: also read, so that their values keep winning where they did: %1")
-                       .arg(plan.alsoRead.join(QStringLiteral(", "))));
-    for (const QString &reason : plan.skipped)
-        terminal.printError(QStringLiteral("note: %1, so it was not read").arg(reason));
+    for (const PlanNote &note : notesOf(plan)) {
+        if ((note.kind == PlanNote::Kind::widerThanTheScreenHint) == hints)
+            terminal.printError(QStringLiteral("note: %1").arg(note.text));
+    }
 }
 
 // Copies that keep a value winning survive a build only where aapt2 links
@@ -350,8 +331,9 @@ int runGeneration(const QStringList &commandLine, const QString &workingFolder, 
         } catch (const ReplacementRefused &refused) {
             throw withOverwriteHint(refused);
         }
-        reportNotes(plan, arguments->quiet, terminal);
+        reportNotes(plan, arguments->quiet, false, terminal);
         reportDeduping(plan, *arguments, workingFolder, terminal);
+        reportNotes(plan, arguments->quiet, true, terminal);
         return arguments->check ? check(plan, *arguments, terminal) : generate(plan, arguments->quiet, terminal);
     } catch (const UsageError &) {
         throw;

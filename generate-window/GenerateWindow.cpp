@@ -3,6 +3,7 @@
 #include "generate-window/WidthGroups.h"
 #include "generation/Exclusions.h"
 #include "generation/ExistingFile.h"
+#include "generation/PlanNotes.h"
 #include "gui/Application.h"
 #include "gui/Dialogs.h"
 #include "project/AppFolders.h"
@@ -375,6 +376,9 @@ void GenerateWindow::showOutcome(const GenerationRunner::Outcome &outcome)
     if (outcome.task == GenerationRunner::Task::preview) {
         ui->lblStatus->setText(failed ? tr("Mend the error above: nothing can be generated until then")
                                       : tr("Dimensions shown: %1").arg(outcome.preview.rows.size()));
+        ui->lstResults->clear();
+        if (!failed)
+            showNotes(outcome.plan);
         return;
     }
     showResults(outcome);
@@ -438,6 +442,7 @@ void GenerateWindow::showResults(const GenerationRunner::Outcome &outcome)
             ui->lstResults->addItem(tr("stale: %1 is no longer made; Generate removes it").arg(path));
         staleLeft += stale.removed && outcome.task == GenerationRunner::Task::generate ? 0 : 1;
     }
+    showNotes(outcome.plan);
     if (!outcome.failure.isEmpty()) {
         ui->lblStatus->setText(tr("Failed: see the message"));
     } else if (outcome.task == GenerationRunner::Task::check) {
@@ -454,6 +459,19 @@ void GenerateWindow::showResults(const GenerationRunner::Outcome &outcome)
                                    .arg(qsizetype(files.size()) - written)
                                    .arg(outcome.removed.size())
                                    .arg(staleLeft));
+    }
+}
+
+void GenerateWindow::showNotes(const GenerationPlan &plan)
+{
+    // The command line's notes, in its words; the file they are about is the
+    // tooltip. The tiers are among the results already.
+    for (const PlanNote &note : notesOf(plan)) {
+        if (note.kind == PlanNote::Kind::tier)
+            continue;
+        auto *item = new QListWidgetItem(tr("note: %1").arg(note.text), ui->lstResults);
+        if (!note.place.file.isEmpty())
+            item->setToolTip(note.place.line == 0 ? note.place.file : QStringLiteral("%1:%2").arg(note.place.file).arg(note.place.line));
     }
 }
 

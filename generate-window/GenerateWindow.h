@@ -72,6 +72,8 @@ private:
     void showOutcome(const GenerationRunner::Outcome &outcome);
     void showFiles(const GenerationPreview &preview);
     void showResults(const GenerationRunner::Outcome &outcome);
+    // The plan's notes, as the command line says them, below the results.
+    void showNotes(const GenerationPlan &plan);
     void updateActions();
     // The literal sizes of the app's layouts and styles; the button that
     // extracts them shows when there are some.

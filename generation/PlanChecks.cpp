@@ -94,6 +94,20 @@ bool widerThan(QStringView number, int width)
     return whole > width || (whole == width && std::any_of(fraction.begin(), fraction.end(), [](QChar c) { return c.isDigit() && c != u'0'; }));
 }
 
+// Whether a dimension's name says it is a width: the screen's width means
+// nothing to a height (a 500dp sheet is taller than a phone is wide) or a
+// velocity. Its words are split at '_' and at a capital (sheetHeight).
+bool namesAWidth(const QString &name)
+{
+    static const QRegularExpression words(QStringLiteral("[A-Z]?[a-z0-9]+|[A-Z]+(?![a-z])"));
+    for (auto match = words.globalMatch(name); match.hasNext();) {
+        const QString word = match.next().captured().toLower();
+        if (word.startsWith(u"height") || word == u"velocity" || word == u"speed")
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QStringList widerThanTheScreen(const std::map<QString, Target> &targets, const QStringList &allowed)
@@ -107,7 +121,7 @@ QStringList widerThanTheScreen(const std::map<QString, Target> &targets, const Q
             const DimensionEntry &entry = *held.definition->entry;
             // A value that stays as written (one for a window size, copied to keep winning) was not scaled there.
             if (!entry.scalable || keepsItsValue(*held.definition) || !held.value.endsWith(u"dp") ||
-                !widerThan(QStringView(held.value).chopped(2), target.width))
+                !widerThan(QStringView(held.value).chopped(2), target.width) || !namesAWidth(entry.name))
                 continue;
             if (std::any_of(allowedNames.cbegin(), allowedNames.cend(), [&](const QRegularExpression &name) { return name.match(entry.name).hasMatch(); }))
                 continue;

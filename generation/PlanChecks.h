@@ -27,5 +27,7 @@ void checkNoResourceTwice(const ResourceTree &output, const std::map<QString, Ta
 void checkNothingDefinedBeside(const std::vector<ResourceTree> &layers, const std::map<QString, Target> &targets, const ResourceTree &output);
 
 // The scaled values in dp that the targets hold wider than their smallest
-// width, each definition once, at the smallest such width.
+// width, each definition once, at the smallest such width: of dimensions
+// whose names say they are widths (not sheet_height, fling_velocity), but
+// those allowed.
 QStringList widerThanTheScreen(const std::map<QString, Target> &targets, const QStringList &allowed);

@@ -705,6 +705,23 @@ TEST(Generate, NamesValuesWiderThanTheScreen)
     EXPECT_TRUE(run.standardError.contains(QStringLiteral("\"column\" is 666.67dp"))) << run.standardError.toStdString();
 }
 
+// The screen's width says nothing of a height or a velocity: only widths are
+// named, and what to do about them is said once, last.
+TEST(Generate, NamesOnlyWidthsWiderThanTheScreen)
+{
+    const Project project;
+    project.write(QStringLiteral("res/values/sizes.xml"),
+                  "<resources>\n<dimen name=\"sheet_height\">500dp</dimen>\n<dimen name=\"maxFlingVelocity\">800dp</dimen>\n"
+                  "<dimen name=\"feed_width\">400dp</dimen>\n</resources>\n");
+    const CliRun run = project.generate({QStringLiteral("--widths"), QStringLiteral("600"), QStringLiteral("res")});
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_EQ(linuxForm(run.standardError),
+              QStringLiteral("dimenscale-cli: note: res/values/sizes.xml:4: dimen \"feed_width\" is 666.67dp at smallest width 600dp, wider than "
+                             "the screen (allow-wide in dimenscale.toml lets it be)\n"
+                             "dimenscale-cli: note: exclude keeps a value wider than the screen as written at every width (exclude = [...] in "
+                             "dimenscale.toml, or --exclude NAME); allow-wide lets it be scaled without a note\n"));
+}
+
 TEST(Generate, RunsWhatTheProjectSettingsSay)
 {
     const Project project;

@@ -56,6 +56,7 @@ private slots:
     void savesTheSettingsKeepingTheFilesComments();
     void aDroppedFolderOpensAndEnterGeneratesNothing();
     void speaksChineseWhereTheSystemDoes();
+    void showsThePlansNotesAsTheCommandLineSaysThem();
     void eachSettingIsTheSameFromEveryDoor_data();
     void eachSettingIsTheSameFromEveryDoor();
 
@@ -560,6 +561,24 @@ void GenerateWindowTest::eachSettingIsTheSameFromEveryDoor()
     QVERIFY(!fromTheCommandLine.empty());
     QVERIFY(fromTheCommandLine == madeIn(QStringLiteral("file")));
     QVERIFY(fromTheCommandLine == madeIn(QStringLiteral("window")));
+}
+
+void GenerateWindowTest::showsThePlansNotesAsTheCommandLineSaysThem()
+{
+    writeApp();
+    write(QStringLiteral("dimenscale.toml"), "[generate]\nwidths = [360, 600, 720]\nexclude = [\"statsu_*\"]\n");
+    write(QStringLiteral("app/src/main/res/values/wide.xml"), "<resources>\n<dimen name=\"feed_width\">400dp</dimen>\n</resources>\n");
+    window->openFolder(folder->path());
+    waitForIdle();
+    const QStringList notes = results().filter(QStringLiteral("note: "));
+    QVERIFY2(notes.contains(QStringLiteral("note: exclude 'statsu_*' matches no dimension")), qPrintable(notes.join(u'\n')));
+    QVERIFY2(notes.contains(QStringLiteral("note: ") + QDir::toNativeSeparators(QStringLiteral("app/src/main/res/values/wide.xml")) +
+                            QStringLiteral(":2: dimen \"feed_width\" is 666.67dp at smallest width 600dp, wider than the screen (allow-wide in "
+                                           "dimenscale.toml lets it be)")),
+             qPrintable(notes.join(u'\n')));
+    // The hint, and nothing of the tiers, which the results name themselves.
+    QVERIFY(notes.last().startsWith(QStringLiteral("note: exclude keeps a value wider than the screen")));
+    QVERIFY(notes.filter(QStringLiteral("tier")).isEmpty());
 }
 
 int main(int argc, char *argv[])

@@ -1,0 +1,55 @@
+#include "generation/PlanNotes.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+namespace {
+
+// The place a note's text starts with: "FILE:LINE: ...", or a file alone.
+SourcePlace placeOf(const QString &text)
+{
+    static const QRegularExpression withLine(QStringLiteral("^(.+?):(\\d+): "));
+    if (const QRegularExpressionMatch match = withLine.match(text); match.hasMatch())
+        return {match.captured(1), match.captured(2).toInt()};
+    return {text.section(QStringLiteral(" ("), 0, 0), 0};
+}
+
+} // namespace
+
+std::vector<PlanNote> notesOf(const GenerationPlan &plan)
+{
+    using Kind = PlanNote::Kind;
+    std::vector<PlanNote> notes;
+    const auto add = [&](Kind kind, const QStringList &items, const QString &form, bool placed = true) {
+        for (const QString &item : items) {
+            const QString shown = QDir::toNativeSeparators(item);
+            notes.push_back({kind, placed ? placeOf(shown) : SourcePlace(), form.arg(shown)});
+        }
+    };
+    add(Kind::unmatchedExclusion, plan.unmatchedExclusions, QStringLiteral("exclude '%1' matches no dimension"), false);
+    add(Kind::widerThanTheScreen, plan.widerThanTheScreen, QStringLiteral("%1 (allow-wide in dimenscale.toml lets it be)"));
+    add(Kind::tier, plan.tiers, QStringLiteral("%1 is hand-written: read as a tier, never changed"));
+    add(Kind::tierKept, plan.tiersKept,
+        QStringLiteral("%1 is hand-written at a width not in the list, which --overwrite does not replace: kept, and devices of those "
+                       "smallest widths take its values"));
+    add(Kind::copy, plan.copies,
+        QStringLiteral("%1 is a copy of a generated file in a place no run made it, so it is yours: read as a hand-written file, never "
+                       "replaced or removed"));
+    add(Kind::withProducts, plan.withProducts,
+        QStringLiteral("%1 is defined for build products (product=...), which the build picks between: not scaled, every device keeps the "
+                       "app's values"));
+    add(Kind::keptBeside, plan.keptBeside,
+        QStringLiteral("%1 holds resources other than dimensions, so it is kept; its dimensions are generated beside it"));
+    if (!plan.alsoRead.isEmpty()) {
+        QStringList shown;
+        for (const QString &file : plan.alsoRead)
+            shown << QDir::toNativeSeparators(file);
+        notes.push_back({Kind::alsoRead, {}, QStringLiteral("also read, so that their values keep winning where they did: %1").arg(shown.join(QStringLiteral(", ")))});
+    }
+    add(Kind::skipped, plan.skipped, QStringLiteral("%1, so it was not read"));
+    if (!plan.widerThanTheScreen.isEmpty())
+        notes.push_back({Kind::widerThanTheScreenHint, {},
+                         QStringLiteral("exclude keeps a value wider than the screen as written at every width (exclude = [...] in "
+                                        "dimenscale.toml, or --exclude NAME); allow-wide lets it be scaled without a note")});
+    return notes;
+}
