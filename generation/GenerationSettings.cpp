@@ -4,7 +4,7 @@
 
 QList<int> defaultSmallestWidths()
 {
-    return {320, 360, 384, 392, 400, 411, 432, 480, 533, 600, 640, 720, 768, 800, 840, 960, 1024, 1280};
+    return {320, 360, 384, 411, 432, 480, 533, 600, 720, 840, 1024, 1280};
 }
 
 std::optional<QString> addWidth(QList<int> &widths, std::optional<qint64> width, const QString &typed)

@@ -18,7 +18,10 @@ constexpr int largestWidth = 100000;
 // The smallest widths generated unless others are given: phones from the
 // smallest in use to the large ones (360, the usual base, must be in the list
 // once a smaller width is), foldables and small tablets from 600, large
-// tablets, and desktop windows up to 1280.
+// tablets, and desktop windows up to 1280. Twelve, not more: each width is a
+// folder the Android plugin merges and compiles, and bench/gradle-share
+// measured half that cost of eighteen, with no device further below its
+// own width than with them (phones at most 11%, tablets 19.9%).
 QList<int> defaultSmallestWidths();
 
 // The one rule for a list of widths, wherever it is written (the command

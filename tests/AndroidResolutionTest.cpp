@@ -305,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A value written for wide windows keeps winning on tablets through its
 // copies in the smallest-width folders; aapt2's deduping, on by default in
 // the Android plugin, removes the top one, and an 800dp tablet in landscape
-// then gets the scaled 22.22dp. The run says what to add to the build file,
+// then gets the scaled 20dp of sw720dp. The run says what to add to the build file,
 // until it is there.
 TEST(AndroidResolution, CopiesAskForALinkWithoutDeduping)
 {
@@ -336,7 +336,7 @@ TEST(AndroidResolution, CopiesAskForALinkWithoutDeduping)
         if (linking == Linking::withoutDeduping)
             EXPECT_EQ(value->text(), QStringLiteral("64dp"));
         else
-            EXPECT_EQ(value->text(), QStringLiteral("22.22dp")) << "aapt2 keeps the copies now: the note may go";
+            EXPECT_EQ(value->text(), QStringLiteral("20dp")) << "aapt2 keeps the copies now: the note may go";
     }
 
     project.write(QStringLiteral("app/build.gradle"), "android {\n    aaptOptions { additionalParameters '--no-resource-deduping' }\n}\n");
