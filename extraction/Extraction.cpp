@@ -250,7 +250,6 @@ void writeExtraction(const ExtractionPlan &plan, const std::function<void(const 
             replaced(plan.files[i]);
         });
     } catch (const Failure &failure) {
-        throw Failure(done.isEmpty() ? QStringLiteral("%1; no file was replaced").arg(failure.message())
-                                     : QStringLiteral("%1; already replaced, each whole: %2").arg(failure.message(), done.join(QStringLiteral(", "))));
+        throw Failure(xml::partialSaveMessage(failure.message(), done));
     }
 }

@@ -51,9 +51,7 @@ void writeGeneration(const GenerationPlan &plan, const std::function<void(const 
                                      .arg(edited.join(QStringLiteral(", "))));
     QStringList replaced;
     const auto failedAfter = [&](const Failure &failure) {
-        return Failure(replaced.isEmpty()
-                           ? QStringLiteral("%1; no file was replaced").arg(failure.message())
-                           : QStringLiteral("%1; already replaced, each whole: %2").arg(failure.message(), replaced.join(QStringLiteral(", "))));
+        return Failure(xml::partialSaveMessage(failure.message(), replaced));
     };
     // Every file is written and synced before the first replaces its old
     // self. Unchanged ones are left alone, time stamp and all, so that the

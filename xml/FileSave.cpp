@@ -580,4 +580,10 @@ void saveToStandardOutput(const Writer &write)
         throw layerFailure(QStringLiteral("Cannot write to standard output: %1").arg(reason));
 }
 
+QString partialSaveMessage(const QString &reason, const QStringList &replaced)
+{
+    return replaced.isEmpty() ? QStringLiteral("%1; no file was replaced").arg(reason)
+                              : QStringLiteral("%1; already replaced, each whole: %2").arg(reason, replaced.join(QStringLiteral(", ")));
+}
+
 }

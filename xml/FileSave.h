@@ -2,6 +2,7 @@
 
 #include <QIODevice>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -45,6 +46,11 @@ struct FileToSave {
 // is called as files[i] has replaced its target; after a failure, the
 // caller knows from it which ones did, and no temporary file is left.
 void saveFiles(const std::vector<FileToSave> &files, const std::function<void(size_t)> &replaced);
+
+// The failure of a save of several files after some of them replaced their
+// targets (shown as given in replaced): the reason, and which files are
+// already new, each whole, or that none is.
+QString partialSaveMessage(const QString &reason, const QStringList &replaced);
 
 // Writes to standard output, checking every write and the final flush.
 void saveToStandardOutput(const Writer &write);
