@@ -33,8 +33,11 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine, const QS
         "extract alone can guard a commit. With --write it replaces them and changes nothing else of a file, byte for "
         "byte. A name that the app defines with another value, or a file that is not well-formed XML, stops it before "
         "anything is written.\n\n"
+        "The intrinsic sizes of drawables (android:width and android:height of a <vector> or a shape's <size>) stay too: "
+        "a drawable is drawn at its own size.\n\n"
         "dimenscale.toml may list more sizes and attributes that stay: [extract] with keep-values (\"1dp\") and "
-        "keep-attributes (names and globs, as \"app:layout_constraint*\")."));
+        "keep-attributes (names and globs, as \"app:layout_constraint*\"); drawable-sizes = true extracts the drawables' "
+        "intrinsic sizes too."));
     const QCommandLineOption write(QStringLiteral("write"), QStringLiteral("Replace the literal sizes and define their dimensions."));
     const QCommandLineOption quiet(QStringList{QStringLiteral("q"), QStringLiteral("quiet")}, QStringLiteral("Print errors and the counts only."));
     // What it does without --write, named as generate names it, for a hook's command line.
@@ -65,7 +68,7 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine, const QS
                                 .arg(QDir::toNativeSeparators(here.relativeFilePath(overlay)),
                                      QDir::toNativeSeparators(here.relativeFilePath(overlays.value(overlay)))));
     }
-    arguments.rules = extractionRules(app.project.keepValues, app.project.keepAttributes, app.project.nameForm);
+    arguments.rules = extractionRules(app.project.keepValues, app.project.keepAttributes, app.project.nameForm, app.project.drawableSizes);
     arguments.write = parser.isSet(write);
     arguments.quiet = parser.isSet(quiet);
     return arguments;

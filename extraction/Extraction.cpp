@@ -87,6 +87,19 @@ std::optional<QString> screenSizeQualifierOf(const QString &folder)
     return std::nullopt;
 }
 
+// Takes out of sizes the intrinsic sizes of a drawable (a vector's, a
+// shape's <size>), and gives how many there were.
+qsizetype leaveIntrinsicSizes(std::vector<LiteralSize> &sizes)
+{
+    const auto intrinsic = [](const LiteralSize &size) {
+        return (size.element == u"vector" || size.element == u"size") && (size.attribute == u"android:width" || size.attribute == u"android:height");
+    };
+    const auto kept = std::remove_if(sizes.begin(), sizes.end(), intrinsic);
+    const qsizetype count = qsizetype(sizes.end() - kept);
+    sizes.erase(kept, sizes.end());
+    return count;
+}
+
 QByteArray definitionsFile(const std::optional<QByteArray> &existing, const std::map<QString, QString> &added, const QString &shown)
 {
     // In the line ends the file has.
@@ -148,6 +161,7 @@ ExtractionPlan planExtraction(const QStringList &resFolders, const QString &show
         std::map<QString, QString> firstUse; // name -> where it is first needed
         std::vector<ExtractedFile> changed;
         const QStringList folders = QDir(res).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+        qsizetype keptIntrinsic = 0;
         for (const QString &folder : folders) {
             if (ignoredByAndroid(folder, true))
                 continue;
@@ -183,6 +197,8 @@ ExtractionPlan planExtraction(const QStringList &resFolders, const QString &show
                     throw Failure(QStringLiteral("%1:%2, which is no size Android's compiler reads; nothing was written")
                                       .arg(shownPath, scanned.refused.constFirst()));
                 plan.leftAlone += scanned.leftAlone;
+                if (isOfType(folder, "drawable") && !rules.drawableSizes)
+                    keptIntrinsic += leaveIntrinsicSizes(scanned.sizes);
                 if (scanned.sizes.empty())
                     continue;
                 if (forScreenSize) {
@@ -204,6 +220,13 @@ ExtractionPlan planExtraction(const QStringList &resFolders, const QString &show
                                              "designer's own for them, not one to scale from the base width")
                                   .arg(shown(folderPath), keptForScreenSize == 1 ? QStringLiteral("1 literal size") : QStringLiteral("%1 literal sizes").arg(keptForScreenSize), *forScreenSize);
             }
+        }
+        if (keptIntrinsic > 0) {
+            plan.leftAlone += keptIntrinsic;
+            plan.notes << QStringLiteral("%1: %2 of drawables (android:width and android:height of a <vector> or a shape's <size>) left "
+                                         "as written: a drawable is drawn at its own size, not one to scale (drawable-sizes = true in "
+                                         "[extract] of dimenscale.toml extracts them)")
+                              .arg(shown(res), keptIntrinsic == 1 ? QStringLiteral("1 intrinsic size") : QStringLiteral("%1 intrinsic sizes").arg(keptIntrinsic));
         }
         std::map<QString, QString> added;
         for (const auto &[name, value] : needed) {

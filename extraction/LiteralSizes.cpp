@@ -254,7 +254,8 @@ private:
             ++scanned_.leftAlone;
             return;
         }
-        scanned_.sizes.push_back({offset, length, lineOf(offset), attribute, written.trimmed(), dimension->second, dimension->first});
+        scanned_.sizes.push_back({offset, length, lineOf(offset), attribute, written.trimmed(), dimension->second, dimension->first,
+                                  open_.empty() ? QString() : QString::fromUtf8(open_.back().name)});
     }
 
     // Asked in the order of the file. A line ends in LF, CR LF or CR alone,
@@ -327,7 +328,7 @@ std::optional<QString> nameFormProblem(const QString &form)
     return std::nullopt;
 }
 
-ExtractionRules extractionRules(const QStringList &keepValues, const QStringList &keepAttributes, const QString &nameForm)
+ExtractionRules extractionRules(const QStringList &keepValues, const QStringList &keepAttributes, const QString &nameForm, bool drawableSizes)
 {
     ExtractionRules rules;
     if (!nameForm.isEmpty())
@@ -335,6 +336,7 @@ ExtractionRules extractionRules(const QStringList &keepValues, const QStringList
     for (const QString &value : keepValues)
         rules.keepValues << valueNamedDimension(value).value_or(std::pair{QString(), value}).second;
     rules.keepAttributes = keepAttributes;
+    rules.drawableSizes = drawableSizes;
     return rules;
 }
 

@@ -18,11 +18,16 @@ struct ExtractionRules {
     QStringList keepValues{QStringLiteral("0dp")};
     QStringList keepAttributes;
     QString nameForm = defaultNameForm;
+    // The intrinsic sizes of drawables (android:width and android:height of
+    // a <vector> or a shape's <size>) are extracted too: by default they
+    // stay, since a 24dp icon drawn at its own size is no size to scale.
+    bool drawableSizes = false;
 };
 
 // The rules with more values (as 1dip, read as 1dp) and attributes that
 // stay, and the names' form (empty: the default).
-ExtractionRules extractionRules(const QStringList &keepValues, const QStringList &keepAttributes, const QString &nameForm);
+ExtractionRules extractionRules(const QStringList &keepValues, const QStringList &keepAttributes, const QString &nameForm,
+                                bool drawableSizes = false);
 
 // Why a form of names gives no resource name, or nothing when it does.
 std::optional<QString> nameFormProblem(const QString &form);
@@ -40,6 +45,8 @@ struct LiteralSize {
     QString value;
     // dp_16, dp_0_5, dp_minus_8, sp_14.
     QString name;
+    // The element whose attribute it is (vector, size), or item for a style's item.
+    QString element;
 };
 
 struct ScannedFile {

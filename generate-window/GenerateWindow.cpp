@@ -170,7 +170,7 @@ void GenerateWindow::openFolder(const QString &folder)
         // values in that source set's builds.
         extractRes_ = request.resFolders;
         fromFile_ = request.settings;
-        extractionRules_ = extractionRules(settings.keepValues, settings.keepAttributes, settings.nameForm);
+        extractionRules_ = extractionRules(settings.keepValues, settings.keepAttributes, settings.nameForm, settings.drawableSizes);
         showSettings(settings);
         readSettings_ = chosenSettings();
         readBytes_ = settingsBytes;

@@ -222,8 +222,12 @@ void readExtraction(const SettingsReader &reader, const toml::node &extract, Pro
             settings.nameForm = reader.text(node, "name-form");
             if (const std::optional<QString> problem = nameFormProblem(settings.nameForm))
                 reader.fail(node, QStringLiteral("name-form: %1").arg(*problem));
+        } else if (name == "drawable-sizes") {
+            if (!node.is_boolean())
+                reader.fail(node, QStringLiteral("drawable-sizes must be true or false"));
+            settings.drawableSizes = *node.value_exact<bool>();
         } else {
-            reader.fail(node, QStringLiteral("unknown key '%1'; the keys of [extract] are keep-values, keep-attributes and name-form")
+            reader.fail(node, QStringLiteral("unknown key '%1'; the keys of [extract] are keep-values, keep-attributes, name-form and drawable-sizes")
                                   .arg(QString::fromStdString(name)));
         }
     }

@@ -25,6 +25,7 @@
 //   keep-values = ["1dp"]
 //   keep-attributes = ["android:elevation", "app:layout_constraint*"]
 //   name-form = "{unit}_{number}"
+//   drawable-sizes = false
 //
 // The keys are the names of the command line's options; every key may be
 // left out. Paths are relative to the file's folder.
@@ -49,6 +50,8 @@ struct ProjectSettings {
     QStringList keepAttributes;
     // The form of the dimensions' names, as "{unit}_{number}"; empty: that default.
     QString nameForm;
+    // Whether the intrinsic sizes of drawables are extracted too (false: they stay).
+    bool drawableSizes = false;
 };
 
 constexpr const char *settingsFileName = "dimenscale.toml";

@@ -422,6 +422,45 @@ TEST(Extraction, SizesForScreensOfASizeStayAsWritten)
         EXPECT_EQ(app.read(QString::fromLatin1(file)), content) << file;
 }
 
+// A drawable is drawn at its own size: a 24dp icon's width and height, and a
+// shape's <size>, stay unless the settings ask for them; a stroke's width
+// and a corner's radius are sizes of the layout as any other.
+TEST(Extraction, DrawablesKeepTheirIntrinsicSizes)
+{
+    const ExtractApp app;
+    const QString icon = QStringLiteral("app/src/main/res/drawable/ic_add.xml");
+    const QString dot = QStringLiteral("app/src/main/res/drawable-night/dot.xml");
+    const QByteArray iconBytes = "<vector " + android + " android:width=\"24dp\" android:height=\"24dp\" android:viewportWidth=\"24\""
+                                 " android:viewportHeight=\"24\">\n  <path android:pathData=\"M0,0h24v24z\"/>\n</vector>\n";
+    const QByteArray dotBytes = "<shape " + android + ">\n  <size android:width=\"8dp\" android:height=\"8dp\"/>\n"
+                                "  <stroke android:width=\"2dp\"/>\n</shape>\n";
+    app.write(icon, iconBytes);
+    app.write(dot, dotBytes);
+    const struct {
+        const char *settings;
+        const char *note;
+        bool iconChanges;
+    } cases[] = {
+        {"", "dimenscale-cli: note: app/src/main/res: 4 intrinsic sizes of drawables (android:width and android:height of a <vector> or a "
+             "shape's <size>) left as written: a drawable is drawn at its own size, not one to scale (drawable-sizes = true in [extract] of "
+             "dimenscale.toml extracts them)\n",
+         false},
+        {"[extract]\ndrawable-sizes = true\n", "", true},
+    };
+    for (const auto &c : cases) {
+        app.write(QStringLiteral("dimenscale.toml"), c.settings);
+        const CliRun run = app.extract({});
+        EXPECT_EQ(run.exitCode, 1) << c.settings;
+        EXPECT_EQ(linuxForm(run.standardError).contains(QStringLiteral("intrinsic")), *c.note != 0) << run.standardError.toStdString();
+        EXPECT_TRUE(linuxForm(run.standardError).contains(QString::fromLatin1(c.note))) << run.standardError.toStdString();
+        EXPECT_TRUE(run.standardOutput.contains(QStringLiteral("android:width=\"24dp\""))  == c.iconChanges) << run.standardOutput.toStdString();
+        EXPECT_TRUE(run.standardOutput.contains(QStringLiteral("dot.xml:3: android:width=\"2dp\""))) << run.standardOutput.toStdString();
+    }
+    const CliRun run = app.extract({QStringLiteral("--write"), QStringLiteral("--quiet")});
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_TRUE(app.read(icon).contains("android:width=\"@dimen/dp_24\""));
+}
+
 #ifndef _WIN32
 // A layout that is a link to a file outside the res folder is not
 // rewritten there: the run stops, naming where it leads.

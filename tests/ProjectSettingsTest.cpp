@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         SettingsError{"[generate]\nwidth = [600]\n", "2: unknown key 'width'; the keys are res, widths, base-width, decimals, keep-sp, max-scale, output-res, exclude and allow-wide"},
         SettingsError{"widths = [600]\n", "1: unknown table or key 'widths'; the settings stand in [generate] and [extract]"},
         SettingsError{"[extract]\nkeep-values = [\"1px\"]\n", "2: keep-values takes sizes in dp, dip or sp, as \"1dp\", not '1px'"},
-        SettingsError{"[extract]\nkeep = [\"1dp\"]\n", "2: unknown key 'keep'; the keys of [extract] are keep-values, keep-attributes and name-form"},
+        SettingsError{"[extract]\nkeep = [\"1dp\"]\n", "2: unknown key 'keep'; the keys of [extract] are keep-values, keep-attributes, name-form and drawable-sizes"},
         SettingsError{"[extract]\nname-form = \"{unit}-{number}\"\n",
                       "2: name-form: '{unit}-{number}' gives names such as 'dp-minus_0_5', which are no resource names (letters, digits and _)"},
         SettingsError{"[generate]\n\nwidths = [600, 0]\n", "3: a width must be a whole number from 1 to 100000"},
