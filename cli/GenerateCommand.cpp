@@ -6,6 +6,7 @@
 #include "generation/PlanNotes.h"
 #include "project/AppFolders.h"
 #include "project/GenerateOptions.h"
+#include "project/KotlinSizes.h"
 #include "project/GenerationRequest.h"
 #include "project/ProjectSettings.h"
 #include "project/ShellWords.h"
@@ -28,6 +29,8 @@ namespace {
 
 struct Arguments {
     QStringList sources;
+    // The res folders found or given, absolute.
+    QStringList resFolders;
     GenerationSettings settings;
     bool check = false;
     bool quiet = false;
@@ -131,6 +134,7 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine, const QS
 
     Arguments arguments;
     arguments.sources = std::move(request.sources);
+    arguments.resFolders = std::move(request.resFolders);
     arguments.settings = std::move(request.settings);
     arguments.check = values.contains(QStringLiteral("check"));
     arguments.quiet = quiet;
@@ -332,6 +336,8 @@ int runGeneration(const QStringList &commandLine, const QString &workingFolder, 
             throw withOverwriteHint(refused);
         }
         reportNotes(plan, arguments->quiet, false, terminal);
+        if (plan.dimensionsRead == 0 && !arguments->quiet)
+            terminal.printError(QStringLiteral("note: %1").arg(nothingToScaleNote(arguments->resFolders, workingFolder)));
         reportDeduping(plan, *arguments, workingFolder, terminal);
         reportNotes(plan, arguments->quiet, true, terminal);
         return arguments->check ? check(plan, *arguments, terminal) : generate(plan, arguments->quiet, terminal);

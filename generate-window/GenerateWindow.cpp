@@ -9,6 +9,7 @@
 #include "project/AppFolders.h"
 #include "project/GenerateOptions.h"
 #include "project/GenerationRequest.h"
+#include "project/KotlinSizes.h"
 #include "project/SettingsEditing.h"
 #include "project/ShellWords.h"
 #include "xml/FileSave.h"
@@ -379,6 +380,8 @@ void GenerateWindow::showOutcome(const GenerationRunner::Outcome &outcome)
         ui->lstResults->clear();
         if (!failed)
             showNotes(outcome.plan);
+        if (!failed && outcome.plan.dimensionsRead == 0)
+            ui->lstResults->addItem(tr("note: %1").arg(nothingToScaleNote(extractRes_, folder_)));
         return;
     }
     showResults(outcome);

@@ -63,6 +63,10 @@ GenerationPlan planGeneration(const QStringList &sources, const GenerationSettin
         if (settings.overwrite)
             plan.tiersKept << tiersOutsideTheList(trees, settings.widths);
 
+        for (const ValuesFolder &folder : trees.planned().folders) {
+            for (const ResourceFile &file : folder.files)
+                plan.dimensionsRead += qsizetype(file.entries.size());
+        }
         // The targets point into the planner's definitions.
         const ResPlanner planner(trees.planned(), output, settings);
         std::map<QString, Target> targets = planner.targets();

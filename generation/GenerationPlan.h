@@ -85,6 +85,9 @@ struct GenerationPlan {
     // "NAME" is 1280dp at smallest width 720dp, wider than the screen". Only
     // a value its designer wrote wider than its own width gets there.
     QStringList widerThanTheScreen;
+    // The dimension entries the run read, of every file: none says the app
+    // has no dimension resources to scale at all.
+    qsizetype dimensionsRead = 0;
     bool overwrite = false;
     // Generated files edited by hand may be replaced or removed.
     bool replaceEdited = false;

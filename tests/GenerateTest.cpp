@@ -722,6 +722,23 @@ TEST(Generate, NamesOnlyWidthsWiderThanTheScreen)
                              "dimenscale.toml, or --exclude NAME); allow-wide lets it be scaled without a note\n"));
 }
 
+// An app that writes its sizes in Kotlin (Compose) has no dimension
+// resources: the run says so, and where its sizes are, instead of "0 files".
+TEST(Generate, SaysWhyAnAppWithoutDimensionsHasNothingToDo)
+{
+    const Project project;
+    project.write(QStringLiteral("app/src/main/res/values/strings.xml"), "<resources><string name=\"app\">App</string></resources>\n");
+    project.write(QStringLiteral("app/src/main/java/org/app/Main.kt"),
+                  "Column(Modifier.padding(16.dp)) {\n    Text(\"hi\", fontSize = 14.sp)\n    Spacer(Modifier.height(0.5.dp + size16.dp))\n}\n");
+    project.write(QStringLiteral("app/src/debug/kotlin/org/app/Debug.kt"), "val gap = 8.dp\n");
+    const CliRun run = project.generate({QStringLiteral("app")});
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_EQ(linuxForm(run.standardError).toStdString(),
+              "dimenscale-cli: note: the values folders of app/src/main/res hold no dimension resource (<dimen>), so there is nothing to "
+              "scale; the app's Kotlin code writes 4 sizes as literals (16.dp, 14.sp, in 2 files): Compose sizes in code, which dimenscale "
+              "does not rewrite; a size it should scale goes in values/dimens.xml, read with dimensionResource()\n");
+}
+
 TEST(Generate, RunsWhatTheProjectSettingsSay)
 {
     const Project project;
