@@ -367,9 +367,12 @@ void GenerateWindow::showOutcome(const GenerationRunner::Outcome &outcome)
         GenerationPreview preview = outcome.preview;
         // Every file now holds what the plan made.
         if (outcome.task == GenerationRunner::Task::generate) {
-            for (PreviewRow &row : preview.rows)
-                for (PreviewCell &cell : row.cells)
+            for (PreviewRow &row : preview.rows) {
+                for (PreviewCell &cell : row.cells) {
                     cell.changes = false;
+                    cell.now = cell.value;
+                }
+            }
         }
         model.setPreview(std::move(preview));
         showFiles(outcome.preview);

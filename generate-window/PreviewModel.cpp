@@ -45,7 +45,8 @@ QString describe(ValueOrigin origin)
     return {};
 }
 
-const QColor changedText(0xb0, 0x00, 0x00);
+// What a device of the cell's width gets after Generate differs from what it gets now.
+bool changesForTheDevice(const PreviewCell &cell) { return cell.now != cell.value; }
 
 } // namespace
 
@@ -74,16 +75,24 @@ QVariant PreviewModel::data(const QModelIndex &index, int role) const
     case Qt::BackgroundRole:
         return QBrush(backgroundOf(cell.origin));
     case Qt::ForegroundRole:
-        return QBrush(cell.changes ? changedText : QColor(Qt::black));
+        return QBrush(QColor(Qt::black));
     case Qt::FontRole: {
+        // Bold: a device of this width gets another value after Generate;
+        // italic: the app's limit (Scale at most) made the value.
         QFont font;
-        font.setBold(cell.changes);
+        font.setBold(changesForTheDevice(cell));
+        font.setItalic(cell.capped);
         return font;
     }
-    case Qt::ToolTipRole:
-        return tr("%1: %2, %3")
-            .arg(QStringLiteral("%1:%2").arg(QDir::toNativeSeparators(cell.file)).arg(cell.line), describe(cell.origin),
-                 cell.changes ? tr("changes the file there now") : tr("as the file there now has it"));
+    case Qt::ToolTipRole: {
+        QString tip = tr("%1: %2").arg(QStringLiteral("%1:%2").arg(QDir::toNativeSeparators(cell.file)).arg(cell.line), describe(cell.origin));
+        if (cell.capped)
+            tip += tr(", capped by Scale at most");
+        tip += changesForTheDevice(cell) ? tr("; a device of this width gets %1 now, %2 after Generate")
+                                               .arg(cell.now.isEmpty() ? tr("nothing") : cell.now, cell.value)
+                                         : tr("; a device of this width gets it already");
+        return tip;
+    }
     default:
         return {};
     }
@@ -109,7 +118,8 @@ QString PreviewModel::legend()
     for (const ValueOrigin origin : {ValueOrigin::scaled, ValueOrigin::fromTier, ValueOrigin::fromOverride, ValueOrigin::adapted, ValueOrigin::leftAlone, ValueOrigin::excluded})
         parts << QStringLiteral("<span style=\"background-color:%1;color:black\">&nbsp;%2&nbsp;</span>")
                      .arg(backgroundOf(origin).name(), describe(origin).toHtmlEscaped());
-    parts << QStringLiteral("<b style=\"color:%1\">%2</b>").arg(changedText.name(), tr("bold: changes the file there now").toHtmlEscaped());
+    parts << QStringLiteral("<b>%1</b>").arg(tr("bold: a device gets another value after Generate").toHtmlEscaped());
+    parts << QStringLiteral("<i>%1</i>").arg(tr("italic: capped by Scale at most").toHtmlEscaped());
     return parts.join(QStringLiteral(" "));
 }
 

@@ -34,6 +34,11 @@ struct PreviewCell {
     long line = 0;
     // The file there now holds another value, or none.
     bool changes = false;
+    // Scaled to the app's limit (max-scale), not by the width.
+    bool capped = false;
+    // What a device of that width (and the row's qualifiers) gets from the
+    // files as they are now, generated ones included; empty for nothing.
+    QString now;
 };
 
 // A dimension for a set of qualifiers: the value that the device standing for

@@ -64,10 +64,18 @@ std::vector<PreviewRow> ResPlanner::preview(const QList<int> &widths, const QSet
                     row = {definitions->at(*chosen.name).definitions.front().order, chosen.set,
                            {res, sets_[size_t(chosen.set)].folderName(), *chosen.name, std::vector<PreviewCell>(size_t(widths.size()))}};
                 const bool asWritten = definitions == &excludedDefinitions_ || definition.smallestWidth == width;
-                row.row.cells[size_t(column)] = {asWritten ? definition.entry->value : valueAt(definition, width),
+                const bool changes = changedNames.contains(*chosen.name) && changedEntries.contains(folders[size_t(chosen.set)] + *chosen.name);
+                bool capped = false;
+                const QString value = asWritten ? definition.entry->value : valueAt(definition, width, &capped);
+                // Where no file of the name changes, a device gets what the plan gives it already.
+                row.row.cells[size_t(column)] = {value,
                                                  originOf(definition, definitions == &excludedDefinitions_),
-                                                 definition.file->shown, definition.entry->line,
-                                                 changedNames.contains(*chosen.name) && changedEntries.contains(folders[size_t(chosen.set)] + *chosen.name)};
+                                                 definition.file->shown,
+                                                 definition.entry->line,
+                                                 changes,
+                                                 capped,
+                                                 changedNames.contains(*chosen.name) ? valueNow(*chosen.name, sets_[size_t(chosen.set)], width, definition)
+                                                                                     : value};
             }
         }
     }
@@ -366,7 +374,42 @@ std::optional<HeldEntry> ResPlanner::heldAt(const QString &name, const Qualifier
     return std::nullopt;
 }
 
-QString ResPlanner::valueAt(const Definition &definition, int width) const
+QString ResPlanner::valueNow(const QString &name, const Qualifiers &set, int width, const Definition &chosen) const
+{
+    if (!generatedNow_) {
+        generatedNow_.emplace();
+        for (const ValuesFolder &folder : output_.folders) {
+            for (const ResourceFile &file : folder.files) {
+                if (!file.generated())
+                    continue;
+                for (const GeneratedEntry &entry : generatedEntriesOf(file.generatedBytes, file.shown).value_or(std::vector<GeneratedEntry>()))
+                    (*generatedNow_)[entry.name].emplace_back(folder.qualifiers, entry.value);
+            }
+        }
+    }
+    const auto generated = generatedNow_->find(name);
+    if (generated == generatedNow_->end())
+        return chosen.entry->value;
+    // Android's choice among the hand-written folders and the generated ones, as the files are.
+    std::vector<Qualifiers> folders;
+    std::vector<QString> values;
+    for (const auto *all : {&definitions_, &excludedDefinitions_}) {
+        if (const auto definitions = all->find(name); definitions != all->end()) {
+            for (const Definition &definition : definitions->second.definitions) {
+                folders.push_back(definition.folder->qualifiers);
+                values.push_back(definition.entry->value);
+            }
+        }
+    }
+    for (const auto &[folder, value] : generated->second) {
+        folders.push_back(folder);
+        values.push_back(value);
+    }
+    const int index = chosenFolder(folders, deviceOf(set, width));
+    return index < 0 ? QString() : values[size_t(index)];
+}
+
+QString ResPlanner::valueAt(const Definition &definition, int width, bool *capped) const
 {
     const DimensionEntry &entry = *definition.entry;
     // A value written for an available width or height, or a screen size
@@ -377,8 +420,10 @@ QString ResPlanner::valueAt(const Definition &definition, int width) const
     const int writtenFor = definition.smallestWidth != 0 ? definition.smallestWidth : settings_.scaling.baseWidth;
     // The app's limit of the factor: beyond it, the value is the written one times the limit.
     const int maxScale = settings_.scaling.maxScale;
-    const bool capped = maxScale != 0 && qint64(width) * 100 > qint64(writtenFor) * maxScale;
-    const QString scaled = scaledDecimal(entry.scalable->number, capped ? maxScale : width, capped ? 100 : writtenFor, settings_.scaling.decimals);
+    const bool limited = maxScale != 0 && qint64(width) * 100 > qint64(writtenFor) * maxScale;
+    if (capped != nullptr)
+        *capped = limited;
+    const QString scaled = scaledDecimal(entry.scalable->number, limited ? maxScale : width, limited ? 100 : writtenFor, settings_.scaling.decimals);
     if (beyondAndroidsRange(scaled))
         throw Failure(QStringLiteral("%1:%2: %3 \"%4\": '%5' gives %6 at smallest width %7dp, beyond the range of an "
                                      "Android dimension (-8388608 to 8388608, both excluded)")

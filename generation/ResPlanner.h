@@ -113,7 +113,13 @@ private:
     ValueOrigin originOf(const Definition &definition, bool isExcluded) const;
 
 
-    QString valueAt(const Definition &definition, int width) const;
+    // The value of a definition at a width; capped, if given, tells whether
+    // the app's limit (max-scale) made it.
+    QString valueAt(const Definition &definition, int width, bool *capped = nullptr) const;
+
+    // What a device of a set at a width gets from the files as they are:
+    // the hand-written definitions as written, and the generated files there now.
+    QString valueNow(const QString &name, const Qualifiers &set, int width, const Definition &chosen) const;
 
     // The generated folder of a set at a width: where the app has a folder
     // of that configuration already, written in another way
@@ -146,4 +152,6 @@ private:
     // The folders that hold a definition, in the tree's order.
     std::vector<const ValuesFolder *> definingFolders_;
     QList<int> levels_;
+    // The entries of the generated files there now, by name: their folders' qualifiers and values.
+    mutable std::optional<std::map<QString, std::vector<std::pair<Qualifiers, QString>>>> generatedNow_;
 };

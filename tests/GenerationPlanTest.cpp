@@ -212,6 +212,50 @@ TEST(GenerationPlan, PreviewsEveryValueAtEveryWidth)
     EXPECT_FALSE(preview.rows[0].cells[1].changes);
 }
 
+// Each cell says what a device of its width gets now, from the files as they
+// are (the generated ones too), and whether the app's limit made the value.
+TEST(GenerationPlan, PreviewsWhatADeviceGetsNowAndWhatIsCapped)
+{
+    const Res res;
+    res.write(QStringLiteral("values/dimens.xml"), "<dimen name='margin'>16dp</dimen><dimen name='line'>1px</dimen>");
+    res.write(QStringLiteral("values-land/dimens.xml"), "<dimen name='margin'>24dp</dimen>");
+    GenerationSettings settings = widths({360, 533, 720});
+    settings.scaling.maxScale = 150;
+    const auto cellsOf = [&](const char *folder, const char *name) {
+        GenerationPreview preview;
+        planGeneration({res.path()}, settings, &preview);
+        for (const PreviewRow &row : preview.rows) {
+            if (row.folder == QLatin1String(folder) && row.name == QLatin1String(name))
+                return row.cells;
+        }
+        ADD_FAILURE() << folder << " " << name;
+        return std::vector<PreviewCell>();
+    };
+    // Nothing generated yet: a landscape device of 533dp gets values-land's 24dp now.
+    std::vector<PreviewCell> land = cellsOf("values-land", "margin");
+    ASSERT_EQ(land.size(), 3u);
+    const struct {
+        const char *value;
+        const char *now;
+        bool capped;
+    } before[] = {{"24dp", "24dp", false}, {"35.53dp", "24dp", false}, {"36dp", "24dp", true}};
+    for (size_t column = 0; column < 3; ++column) {
+        EXPECT_EQ(land[column].value, QString::fromLatin1(before[column].value)) << column;
+        EXPECT_EQ(land[column].now, QString::fromLatin1(before[column].now)) << column;
+        EXPECT_EQ(land[column].capped, before[column].capped) << column;
+    }
+    // Generated, every device gets its value already; with a lower limit,
+    // a device of 720dp gets the 36dp generated now, and 28.8dp after.
+    writeGeneration(planGeneration({res.path()}, settings), [](const GeneratedFile &, bool) {});
+    for (const PreviewCell &cell : cellsOf("values-land", "margin"))
+        EXPECT_EQ(cell.now, cell.value);
+    settings.scaling.maxScale = 120;
+    land = cellsOf("values-land", "margin");
+    EXPECT_EQ(land[2].value, QStringLiteral("28.8dp"));
+    EXPECT_EQ(land[2].now, QStringLiteral("36dp"));
+    EXPECT_EQ(cellsOf("values", "line")[2].now, QStringLiteral("1px"));
+}
+
 TEST(GenerationPlan, AFileGivenReadsTheBasesBesideIt)
 {
     const Res res;
