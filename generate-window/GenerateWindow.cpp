@@ -16,6 +16,7 @@
 #include "ui_GenerateWindow.h"
 
 #include <QCheckBox>
+#include <QCollator>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QDragEnterEvent>
@@ -26,11 +27,13 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
+#include <QShortcut>
 #include <QSettings>
 #include <QMimeData>
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -73,7 +76,12 @@ GenerateWindow::GenerateWindow(QWidget *parent) : QWidget(parent), ui(std::make_
     ui->lblLegend->setWordWrap(true);
     ui->splitter->setStretchFactor(1, 1);
     ui->splitter->setSizes({320, 780});
-    ui->layPreview->setStretchFactor(ui->tblPreview, 1);
+    ui->layPreview->setStretchFactor(ui->splPreview, 1);
+    ui->splPreview->setStretchFactor(0, 3);
+    ui->splPreview->setStretchFactor(1, 2);
+    // The picture follows the rows chosen, and a new preview of them.
+    connect(ui->tblPreview->selectionModel(), &QItemSelectionModel::selectionChanged, this, &GenerateWindow::showWidthsToScale);
+    connect(&model, &QAbstractItemModel::modelReset, this, &GenerateWindow::showWidthsToScale);
     ui->txtErrors->setPlaceholderText(tr("Errors in the app's files appear here; nothing is written while there are any."));
 
     // Each group's title over its widths, a few to a row.
@@ -93,6 +101,18 @@ GenerateWindow::GenerateWindow(QWidget *parent) : QWidget(parent), ui(std::make_
         row += int((group.widths.size() + widthsInARow - 1) / widthsInARow);
     }
 
+    // The keyboard goes as the eye does: the widths first, as they stand first.
+    std::vector<QWidget *> order{ui->edtFolder, ui->btnOpen, ui->btnRecent};
+    for (const auto &[check, width] : widthBoxes)
+        order.push_back(check);
+    for (QWidget *next : std::initializer_list<QWidget *>{ui->spnOwnWidth, ui->btnAddWidth, ui->btnRemoveWidth, ui->lstOwnWidths, ui->spnBaseWidth,
+                                                          ui->spnDecimals, ui->chkKeepSp, ui->spnMaxScale, ui->edtExclude, ui->treeFiles, ui->edtFind,
+                                                          ui->tblPreview, ui->scrWidths, ui->txtErrors, ui->lstResults, ui->btnSaveSettings,
+                                                          ui->btnExtract, ui->btnCheck, ui->btnGenerate})
+        order.push_back(next);
+    for (size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
     previewTimer.setSingleShot(true);
     previewTimer.setInterval(250);
     connect(&previewTimer, &QTimer::timeout, this, [this] { runJob(GenerationRunner::Task::preview); });
@@ -104,6 +124,25 @@ GenerateWindow::GenerateWindow(QWidget *parent) : QWidget(parent), ui(std::make_
     connect(ui->edtFolder, &QLineEdit::returnPressed, this,
             [this] { Application::instance()->handle([this] { openFolder(ui->edtFolder->text()); }); });
     connect(&runner, &GenerationRunner::finished, this, &GenerateWindow::showOutcome);
+    // F5 reads the app again; so does a change of its files.
+    auto *reread = new QShortcut(QKeySequence::Refresh, this);
+    connect(reread, &QShortcut::activated, this, [this] { Application::instance()->handle([this] { refresh(); }); });
+    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, [this] {
+        extractionStale_ = true;
+        previewLater();
+    });
+    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this] {
+        extractionStale_ = true;
+        watchFiles();
+        previewLater();
+    });
+    connect(ui->edtFind, &QLineEdit::textChanged, this, [this] {
+        if (planned_)
+            showPreviewStatus(false);
+    });
+    // The source of the value at the keyboard's cell, which a tooltip shows only to the mouse.
+    connect(ui->tblPreview->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current) { ui->lblCellSource->setText(current.data(Qt::ToolTipRole).toString()); });
     connect(&runner, &GenerationRunner::idle, this, [this] {
         updateActions();
         emit idle();
@@ -180,8 +219,13 @@ void GenerateWindow::openFolder(const QString &folder)
         ui->edtFolder->setText(QDir::toNativeSeparators(folder_));
         throw;
     }
-    showLiteralSizes();
+    extractionStale_ = true;
+    extraction_.reset();
+    showExtraction();
+    statusNote_.clear();
     ui->lstResults->clear();
+    ui->tblPreview->scrollToTop();
+    watchFiles();
     if (sources_.isEmpty()) {
         planned_ = false;
         model.setPreview({});
@@ -258,10 +302,21 @@ void GenerateWindow::previewLater()
 void GenerateWindow::runJob(GenerationRunner::Task task)
 {
     previewTimer.stop();
-    runner.run({task, folder_, sources_, chosenSettings()});
-    ui->lblStatus->setText(task == GenerationRunner::Task::generate ? tr("Generating...")
-                           : task == GenerationRunner::Task::check  ? tr("Checking...")
-                                                                    : tr("Reading the app..."));
+    GenerationRunner::Job job{task, folder_, sources_, chosenSettings(), std::nullopt};
+    // The literal sizes do not depend on the settings: planned again only
+    // when the files may have changed.
+    if (extractionStale_ || task == GenerationRunner::Task::extract) {
+        QStringList res;
+        for (const QString &folder : extractRes_)
+            res << QDir::cleanPath(QDir(folder_).absoluteFilePath(folder));
+        job.extraction = GenerationRunner::Extraction{res, extractionRules_};
+        extractionStale_ = false;
+    }
+    runner.run(std::move(job));
+    ui->lblStatus->setText(task == GenerationRunner::Task::generate  ? tr("Generating...")
+                           : task == GenerationRunner::Task::check   ? tr("Checking...")
+                           : task == GenerationRunner::Task::extract ? tr("Replacing the literal sizes...")
+                                                                     : tr("Reading the app..."));
     updateActions();
 }
 
@@ -362,7 +417,17 @@ void GenerateWindow::showOutcome(const GenerationRunner::Outcome &outcome)
     }
     const bool failed = !outcome.failure.isEmpty();
     ui->txtErrors->setPlainText(outcome.failure);
-    if (outcome.task == GenerationRunner::Task::preview || !failed) {
+    if (outcome.extraction) {
+        extraction_ = outcome.extraction;
+        showExtraction();
+    }
+    if (outcome.task == GenerationRunner::Task::extract && outcome.extracted > 0)
+        statusNote_ = tr("Literal sizes replaced: %1").arg(outcome.extracted);
+    // A failed preview leaves the last good one shown (and Generate off), so
+    // that one bad value does not read as an app without dimensions.
+    if (failed && outcome.task != GenerationRunner::Task::generate && outcome.task != GenerationRunner::Task::check) {
+        planned_ = false;
+    } else if (outcome.task == GenerationRunner::Task::preview || outcome.task == GenerationRunner::Task::extract || !failed) {
         planned_ = !failed;
         GenerationPreview preview = outcome.preview;
         // Every file now holds what the plan made.
@@ -377,9 +442,12 @@ void GenerateWindow::showOutcome(const GenerationRunner::Outcome &outcome)
         model.setPreview(std::move(preview));
         showFiles(outcome.preview);
     }
-    if (outcome.task == GenerationRunner::Task::preview) {
-        ui->lblStatus->setText(failed ? tr("Mend the error above: nothing can be generated until then")
-                                      : tr("Dimensions shown: %1").arg(outcome.preview.rows.size()));
+    if (outcome.task == GenerationRunner::Task::preview || outcome.task == GenerationRunner::Task::extract) {
+        // What was just done is said beside this preview, not the next one.
+        if (outcome.task == GenerationRunner::Task::preview)
+            statusNote_.clear();
+        writes_ = failed ? QString() : whatGenerateWrites(outcome.plan);
+        showPreviewStatus(failed);
         ui->lstResults->clear();
         if (!failed)
             showNotes(outcome.plan);
@@ -418,7 +486,13 @@ void GenerateWindow::showResults(const GenerationRunner::Outcome &outcome)
     ui->lstResults->clear();
     const std::vector<GeneratedFile> &files = outcome.plan.files;
     qsizetype outOfDate = 0;
-    for (size_t i = 0; i < files.size(); ++i) {
+    // By path, a width's digits as a number: sw320dp before sw1024dp.
+    std::vector<size_t> order(files.size());
+    std::iota(order.begin(), order.end(), 0);
+    QCollator byNumber;
+    byNumber.setNumericMode(true);
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return byNumber.compare(files[a].path, files[b].path) < 0; });
+    for (const size_t i : order) {
         const GeneratedFile &file = files[i];
         const QString path = QDir::toNativeSeparators(file.path);
         if (outcome.task == GenerationRunner::Task::generate) {
@@ -481,54 +555,125 @@ void GenerateWindow::showNotes(const GenerationPlan &plan)
     }
 }
 
-ExtractionPlan GenerateWindow::literalSizes() const
+void GenerateWindow::showWidthsToScale()
 {
-    QStringList res;
-    for (const QString &folder : extractRes_)
-        res << QDir::cleanPath(QDir(folder_).absoluteFilePath(folder));
-    return planExtraction(res, folder_, extractionRules_);
+    std::vector<PreviewRow> rows;
+    QModelIndexList selected = ui->tblPreview->selectionModel()->selectedIndexes();
+    QList<int> sourceRows;
+    for (const QModelIndex &index : selected) {
+        const int row = filter.mapToSource(index).row();
+        if (row >= 0 && !sourceRows.contains(row))
+            sourceRows << row;
+    }
+    std::sort(sourceRows.begin(), sourceRows.end());
+    // A few rows at most: each takes a line a width.
+    constexpr qsizetype mostRows = 8;
+    for (const int row : sourceRows.mid(0, mostRows))
+        rows.push_back(model.preview().rows[size_t(row)]);
+    ui->viewWidths->setRows(std::move(rows), model.preview().widths);
 }
 
-void GenerateWindow::showLiteralSizes()
+void GenerateWindow::showExtraction()
 {
-    ui->btnExtract->hide();
-    if (folder_.isEmpty())
-        return;
-    // A layout that is not XML is for Check and Generate to report, or for the build.
-    try {
-        const ExtractionPlan plan = literalSizes();
-        ui->btnExtract->setText(plan.sizes == 1 ? tr("1 literal size stays unscaled...") : tr("%1 literal sizes stay unscaled...").arg(plan.sizes));
-        ui->btnExtract->setVisible(plan.sizes != 0);
-    } catch (const Failure &) {
-    }
+    const qsizetype sizes = extraction_ ? extraction_->sizes : 0;
+    ui->btnExtract->setText(sizes == 1 ? tr("1 literal size stays unscaled...") : tr("%1 literal sizes stay unscaled...").arg(sizes));
+    ui->btnExtract->setVisible(sizes != 0);
 }
 
 void GenerateWindow::btnExtractClick()
 {
-    const ExtractionPlan plan = literalSizes();
-    if (plan.sizes == 0)
+    // The plan of the last reading, which the job plans again before it writes.
+    if (!extraction_ || extraction_->sizes == 0)
         return;
+    const ExtractionPlan &plan = *extraction_;
     QStringList lines;
     for (const ExtractedFile &file : plan.files) {
         for (const LiteralSize &size : file.sizes)
             lines << QStringLiteral("%1:%2: %3=\"%4\" -> @dimen/%5").arg(QDir::toNativeSeparators(file.shown)).arg(size.line).arg(size.attribute, size.written, size.name);
     }
     QMessageBox question(QMessageBox::Question, windowTitle(),
-                         tr("Make the literal sizes of the layouts and styles (%1) references to dimensions named by their value, "
-                            "which generate scales?")
+                         tr("Make the literal sizes of the layouts, drawables and styles (%1) references to dimensions named by their "
+                            "value, which generate scales?")
                              .arg(plan.sizes),
                          QMessageBox::Save | QMessageBox::Cancel, this);
     question.setInformativeText(tr("16dp becomes @dimen/dp_16, defined in values/dimens_extracted.xml; nothing else of a file changes. "
-                                   "0dp and tools: attributes stay."));
+                                   "0dp, tools: attributes and the drawables' own sizes stay."));
     question.setDetailedText(lines.join(u'\n'));
     question.button(QMessageBox::Save)->setText(tr("Replace them"));
     question.setDefaultButton(QMessageBox::Cancel);
     if (runDialog(question) != QMessageBox::Save)
         return;
-    writeExtraction(plan, [](const ExtractedFile &) {});
-    ui->lblStatus->setText(tr("Literal sizes replaced: %1").arg(plan.sizes));
-    showLiteralSizes();
-    previewLater();
+    runJob(GenerationRunner::Task::extract);
+}
+
+QString GenerateWindow::whatGenerateWrites(const GenerationPlan &plan) const
+{
+    qsizetype toWrite = 0;
+    for (const GeneratedFile &file : plan.files)
+        toWrite += file.state == GeneratedFile::State::unchanged ? 0 : 1;
+    const auto removed = std::count_if(plan.stale.cbegin(), plan.stale.cend(), [](const StaleFile &file) { return file.removed; });
+    if (toWrite == 0 && removed == 0)
+        return tr("Generate has nothing to write");
+    QStringList places;
+    for (const QString &source : sources_)
+        places << QDir::toNativeSeparators(source);
+    const QString where = !fromFile_.outputRes.isEmpty() ? QDir::toNativeSeparators(fromFile_.outputRes) : places.join(QStringLiteral(", "));
+    return removed == 0 ? tr("Generate writes %1 of %2 files into %3").arg(toWrite).arg(plan.files.size()).arg(where)
+                        : tr("Generate writes %1 of %2 files into %3, and removes %4 stale").arg(toWrite).arg(plan.files.size()).arg(where).arg(removed);
+}
+
+void GenerateWindow::showPreviewStatus(bool failed)
+{
+    if (failed) {
+        ui->lblStatus->setText(tr("Mend the error above: nothing can be generated until then"));
+        return;
+    }
+    const int shown = filter.rowCount();
+    const int all = model.rowCount();
+    QStringList parts;
+    if (!statusNote_.isEmpty())
+        parts << statusNote_;
+    parts << (shown == all ? tr("Dimensions shown: %1").arg(all) : tr("Dimensions shown: %1 of %2").arg(shown).arg(all));
+    if (!writes_.isEmpty())
+        parts << writes_;
+    ui->lblStatus->setText(parts.join(QStringLiteral(" · ")));
+    ui->btnGenerate->setToolTip(writes_);
+}
+
+void GenerateWindow::refresh()
+{
+    if (folder_.isEmpty() || runner.isBusy())
+        return;
+    extractionStale_ = true;
+    if (sources_.isEmpty())
+        openFolder(folder_);
+    else
+        runJob(GenerationRunner::Task::preview);
+}
+
+void GenerateWindow::watchFiles()
+{
+    // The values folders of the res folders read and their files: an edit
+    // elsewhere (a fix of the error shown) is previewed again.
+    if (!watcher_.directories().isEmpty())
+        watcher_.removePaths(watcher_.directories());
+    if (!watcher_.files().isEmpty())
+        watcher_.removePaths(watcher_.files());
+    QStringList paths;
+    for (const QString &source : sources_) {
+        const QDir res(QDir(folder_).absoluteFilePath(source));
+        if (!QFileInfo(res.path()).isDir())
+            continue;
+        paths << res.path();
+        for (const QString &folder : res.entryList({QStringLiteral("values*"), QStringLiteral("layout*"), QStringLiteral("drawable*")},
+                                                   QDir::Dirs | QDir::NoDotAndDotDot)) {
+            paths << res.filePath(folder);
+            for (const QString &file : QDir(res.filePath(folder)).entryList({QStringLiteral("*.xml")}, QDir::Files))
+                paths << res.filePath(folder + u'/' + file);
+        }
+    }
+    if (!paths.isEmpty())
+        watcher_.addPaths(paths);
 }
 
 void GenerateWindow::updateActions()

@@ -6,6 +6,7 @@
 #include "project/GenerateOptions.h"
 #include "project/ProjectSettings.h"
 
+#include <QFileSystemWatcher>
 #include <QTimer>
 #include <QWidget>
 
@@ -74,11 +75,19 @@ private:
     void showResults(const GenerationRunner::Outcome &outcome);
     // The plan's notes, as the command line says them, below the results.
     void showNotes(const GenerationPlan &plan);
+    // The rows chosen in the table, in "Widths to scale".
+    void showWidthsToScale();
     void updateActions();
-    // The literal sizes of the app's layouts and styles; the button that
-    // extracts them shows when there are some.
-    ExtractionPlan literalSizes() const;
-    void showLiteralSizes();
+    // The button that extracts the literal sizes found, shown when there are some.
+    void showExtraction();
+    // What Generate would write, and where, in words.
+    QString whatGenerateWrites(const GenerationPlan &plan) const;
+    // The count of rows shown (of those Find leaves), what was just done, and what Generate writes.
+    void showPreviewStatus(bool failed);
+    // Reads the app again (F5, or a file of it changed).
+    void refresh();
+    // Watches the res folders' values, layout and drawable folders and files.
+    void watchFiles();
 
     std::unique_ptr<Ui::GenerateWindow> ui;
     PreviewModel model;
@@ -104,6 +113,15 @@ private:
     GenerationSettings readSettings_;
     std::optional<QByteArray> readBytes_;
     ExtractionRules extractionRules_;
+    // The literal sizes the last reading found, and whether the files may
+    // have changed since (the next job plans them again).
+    std::optional<ExtractionPlan> extraction_;
+    bool extractionStale_ = true;
+    // Said beside the next preview's count: what was just done ("Literal sizes replaced: 12").
+    QString statusNote_;
+    // What Generate would write now.
+    QString writes_;
+    QFileSystemWatcher watcher_;
     // The last preview found no error.
     bool planned_ = false;
 };

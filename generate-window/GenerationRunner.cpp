@@ -10,11 +10,23 @@ namespace {
 
 GenerationRunner::Outcome perform(const GenerationRunner::Job &job)
 {
-    GenerationRunner::Outcome outcome{job.task, job.workingFolder, {}, {}, {}, {}, {}};
+    GenerationRunner::Outcome outcome{job.task, job.workingFolder, {}, {}, {}, {}, {}, {}, 0};
     // Paths are read from and shown relative to the folder opened, as to a
     // command run there; the process's working folder is never changed.
     // No exception may leave the thread's event loop.
     try {
+        if (job.task == GenerationRunner::Task::extract && job.extraction) {
+            const ExtractionPlan plan = planExtraction(job.extraction->res, job.workingFolder, job.extraction->rules);
+            writeExtraction(plan, [](const ExtractedFile &) {});
+            outcome.extracted = plan.sizes;
+        }
+        if (job.extraction) {
+            // A layout that is not XML is for Check and Generate to report, or for the build.
+            try {
+                outcome.extraction = planExtraction(job.extraction->res, job.workingFolder, job.extraction->rules);
+            } catch (const Failure &) {
+            }
+        }
         GenerationSettings settings = job.settings;
         settings.workingFolder = job.workingFolder;
         outcome.plan = planGeneration(job.sources, settings, &outcome.preview);

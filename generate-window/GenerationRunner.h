@@ -1,5 +1,6 @@
 #pragma once
 
+#include "extraction/Extraction.h"
 #include "generation/Generation.h"
 
 #include <QObject>
@@ -15,7 +16,16 @@ class GenerationRunner : public QObject {
     Q_OBJECT
 
 public:
-    enum class Task { preview, check, generate };
+    // extract writes the literal sizes' references first, then previews.
+    enum class Task { preview, check, generate, extract };
+
+    // The literal sizes of the app's layouts, drawables and styles, planned
+    // with each job (and written first by extract).
+    struct Extraction {
+        // Absolute.
+        QStringList res;
+        ExtractionRules rules;
+    };
 
     struct Job {
         Task task;
@@ -23,6 +33,7 @@ public:
         QString workingFolder;
         QStringList sources;
         GenerationSettings settings;
+        std::optional<Extraction> extraction;
     };
 
     struct Outcome {
@@ -37,6 +48,11 @@ public:
         QStringList removed;
         // The error that stopped the job; empty when it ran through.
         QString failure;
+        // The literal sizes there are after the job; nothing when none were
+        // asked for, or a file could not be read for them (the plan says why).
+        std::optional<ExtractionPlan> extraction;
+        // The literal sizes that extract replaced.
+        qsizetype extracted = 0;
     };
 
     explicit GenerationRunner(QObject *parent = nullptr);

@@ -1,30 +1,18 @@
 #include "generate-window/PreviewModel.h"
 
+#include "generate-window/WidthBars.h"
+
 #include <QBrush>
 #include <QColor>
 #include <QDir>
 #include <QFont>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 
-QColor backgroundOf(ValueOrigin origin)
-{
-    switch (origin) {
-    case ValueOrigin::scaled:
-        return QColor(Qt::white);
-    case ValueOrigin::fromTier:
-        return QColor(0xd6, 0xe9, 0xff);
-    case ValueOrigin::fromOverride:
-        return QColor(0xe9, 0xdd, 0xff);
-    case ValueOrigin::leftAlone:
-        return QColor(0xe6, 0xe6, 0xe6);
-    case ValueOrigin::adapted:
-        return QColor(0xdc, 0xf5, 0xdc);
-    case ValueOrigin::excluded:
-        return QColor(0xff, 0xe2, 0xbf);
-    }
-    return {};
-}
+QColor backgroundOf(ValueOrigin origin) { return colourOf(origin); }
 
 QString describe(ValueOrigin origin)
 {
@@ -54,7 +42,19 @@ void PreviewModel::setPreview(GenerationPreview preview)
 {
     beginResetModel();
     preview_ = std::move(preview);
+    // Rows of several modules may have one name: then each says its module.
+    severalModules_ = std::any_of(preview_.rows.cbegin(), preview_.rows.cend(),
+                                  [&](const PreviewRow &row) { return row.res != preview_.rows.front().res; });
     endResetModel();
+}
+
+QString PreviewModel::moduleOf(const QString &res)
+{
+    // app/src/main/res gives app; a res folder of another form, itself.
+    static const QRegularExpression sourceSet(QStringLiteral("(^|/)src/[^/]+/res$"));
+    QString module = res;
+    module.remove(sourceSet);
+    return module.isEmpty() ? res : QDir::toNativeSeparators(module);
 }
 
 int PreviewModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(preview_.rows.size()); }
@@ -104,8 +104,10 @@ QVariant PreviewModel::headerData(int section, Qt::Orientation orientation, int 
         return QStringLiteral("sw%1dp").arg(preview_.widths[section]);
     if (orientation == Qt::Vertical) {
         const PreviewRow &row = preview_.rows[size_t(section)];
-        if (role == Qt::DisplayRole)
-            return row.folder == u"values" ? row.name : QStringLiteral("%1 (%2)").arg(row.name, row.folder.mid(7));
+        if (role == Qt::DisplayRole) {
+            const QString name = row.folder == u"values" ? row.name : QStringLiteral("%1 (%2)").arg(row.name, row.folder.mid(7));
+            return severalModules_ ? QStringLiteral("%1 · %2").arg(name, moduleOf(row.res)) : name;
+        }
         if (role == Qt::ToolTipRole)
             return QStringLiteral("%1/%2").arg(row.res, row.folder);
     }

@@ -15,6 +15,7 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
 
     void setPreview(GenerationPreview preview);
+    const GenerationPreview &preview() const { return preview_; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -23,12 +24,16 @@ public:
 
     // The legend of the colours, as rich text.
     static QString legend();
+    // The module of a res folder as shown (app/src/main/res: app).
+    static QString moduleOf(const QString &res);
 
 private:
     GenerationPreview preview_;
+    bool severalModules_ = false;
 };
 
-// The rows of the preview whose dimension's name holds a text.
+// The rows of the preview whose header (the dimension's name, its
+// qualifiers and, in an app of several modules, its module) holds a text.
 class PreviewFilter : public QSortFilterProxyModel {
     Q_OBJECT
 

@@ -94,9 +94,9 @@ bool widerThan(QStringView number, int width)
     return whole > width || (whole == width && std::any_of(fraction.begin(), fraction.end(), [](QChar c) { return c.isDigit() && c != u'0'; }));
 }
 
-// Whether a dimension's name says it is a width: the screen's width means
-// nothing to a height (a 500dp sheet is taller than a phone is wide) or a
-// velocity. Its words are split at '_' and at a capital (sheetHeight).
+} // namespace
+
+// A 500dp sheet is taller than a phone is wide, as it should be.
 bool namesAWidth(const QString &name)
 {
     static const QRegularExpression words(QStringLiteral("[A-Z]?[a-z0-9]+|[A-Z]+(?![a-z])"));
@@ -107,8 +107,6 @@ bool namesAWidth(const QString &name)
     }
     return true;
 }
-
-} // namespace
 
 QStringList widerThanTheScreen(const std::map<QString, Target> &targets, const QStringList &allowed)
 {

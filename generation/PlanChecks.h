@@ -26,6 +26,11 @@ void checkNoResourceTwice(const ResourceTree &output, const std::map<QString, Ta
 // Throws Failure naming the first such file and dimension.
 void checkNothingDefinedBeside(const std::vector<ResourceTree> &layers, const std::map<QString, Target> &targets, const ResourceTree &output);
 
+// Whether a dimension's name says it is a width: not a height or a velocity
+// (sheet_height, maxFlingVelocity), whose value the screen's width says
+// nothing of. Its words are split at '_' and at a capital.
+bool namesAWidth(const QString &name);
+
 // The scaled values in dp that the targets hold wider than their smallest
 // width, each definition once, at the smallest such width: of dimensions
 // whose names say they are widths (not sheet_height, fling_velocity), but

@@ -2,7 +2,9 @@
 // check, generate and save the settings. Dialogs are answered through the seam.
 #include "generate-window/GenerateWindow.h"
 #include "generate-window/Translation.h"
+#include "generate-window/WidthBars.h"
 #include "generate-window/WidthGroups.h"
+#include "generate-window/WidthsView.h"
 #include "gui/Application.h"
 #include "gui/Dialogs.h"
 #include "project/GenerateOptions.h"
@@ -57,6 +59,12 @@ private slots:
     void aDroppedFolderOpensAndEnterGeneratesNothing();
     void speaksChineseWhereTheSystemDoes();
     void showsThePlansNotesAsTheCommandLineSaysThem();
+    void fitsSmallScreensAtEveryScale();
+    void drawsEachWidthAtOneScale_data();
+    void drawsEachWidthAtOneScale();
+    void paintsTheBarsOfTheRowsChosen();
+    void theKeyboardReachesEverythingOnce();
+    void readsTheAppAgainWhenItsFilesChange();
     void eachSettingIsTheSameFromEveryDoor_data();
     void eachSettingIsTheSameFromEveryDoor();
 
@@ -579,6 +587,181 @@ void GenerateWindowTest::showsThePlansNotesAsTheCommandLineSaysThem()
     // The hint, and nothing of the tiers, which the results name themselves.
     QVERIFY(notes.last().startsWith(QStringLiteral("note: exclude keeps a value wider than the screen")));
     QVERIFY(notes.filter(QStringLiteral("tier")).isEmpty());
+}
+
+// The window fits a 1366x768 screen at a scale of 1 and a 1280x800 one at
+// 1.5 (853x533 of Qt's logical pixels), open on an app: the settings scroll.
+void GenerateWindowTest::fitsSmallScreensAtEveryScale()
+{
+    openApp();
+    const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
+    qInfo() << "the window's least size" << least;
+    for (const QSize screen : {QSize(1366, 768 - 40), QSize(1280 * 2 / 3, 800 * 2 / 3 - 30)}) {
+        QVERIFY2(least.width() <= screen.width() && least.height() <= screen.height(),
+                 qPrintable(QStringLiteral("%1x%2 does not fit %3x%4").arg(least.width()).arg(least.height()).arg(screen.width()).arg(screen.height())));
+    }
+}
+
+namespace {
+
+PreviewRow previewRow(const char *name, const std::vector<std::tuple<const char *, ValueOrigin, bool>> &cells)
+{
+    PreviewRow row{QStringLiteral("res"), QStringLiteral("values"), QString::fromLatin1(name), {}};
+    for (const auto &[value, origin, capped] : cells)
+        row.cells.push_back({QString::fromLatin1(value), origin, QString(), 0, false, capped, QString::fromLatin1(value)});
+    return row;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(PreviewRow)
+
+// The picture is a plain function of the preview: rectangles per width, at
+// one scale, whose lengths a test measures.
+void GenerateWindowTest::drawsEachWidthAtOneScale_data()
+{
+    QTest::addColumn<PreviewRow>("row");
+    // Per width (360, 720, 1280): the bar's length in screens of 1280dp, or
+    // -1 for none; the overflow's, 0 for none; and whether the cap is marked.
+    QTest::addColumn<QList<double>>("bars");
+    QTest::addColumn<QList<double>>("overflows");
+    QTest::addColumn<QList<bool>>("caps");
+    const auto s = ValueOrigin::scaled;
+    QTest::newRow("scaled, in proportion") << previewRow("margin", {{"16dp", s, false}, {"32dp", s, false}, {"56.89dp", s, false}})
+                                           << QList<double>{16, 32, 56.89} << QList<double>{0, 0, 0} << QList<bool>{false, false, false};
+    QTest::newRow("a width past the screen, hatched") << previewRow("feed_width", {{"640dp", s, false}, {"1280dp", s, false}, {"2275.56dp", s, false}})
+                                                      << QList<double>{640, 1280, 2275.56} << QList<double>{280, 560, 995.56} << QList<bool>{false, false, false};
+    QTest::newRow("a height is no width") << previewRow("sheet_height", {{"500dp", s, false}, {"1000dp", s, false}, {"1777.78dp", s, false}})
+                                          << QList<double>{500, 1000, 1777.78} << QList<double>{0, 0, 0} << QList<bool>{false, false, false};
+    QTest::newRow("capped at twice: 1280 as 720") << previewRow("card", {{"100dp", s, false}, {"200dp", s, false}, {"200dp", s, true}})
+                                                  << QList<double>{100, 200, 200} << QList<double>{0, 0, 0} << QList<bool>{false, false, true};
+    QTest::newRow("px, a reference, a fraction: labels")
+        << previewRow("line", {{"1px", ValueOrigin::leftAlone, false}, {"@dimen/x", ValueOrigin::leftAlone, false}, {"50%", ValueOrigin::leftAlone, false}})
+        << QList<double>{-1, -1, -1} << QList<double>{0, 0, 0} << QList<bool>{false, false, false};
+    QTest::newRow("as written for a window size: never past") << previewRow("pane_width", {{"900dp", ValueOrigin::adapted, false}, {"900dp", ValueOrigin::adapted, false}, {"900dp", ValueOrigin::adapted, false}})
+                                                               << QList<double>{900, 900, 900} << QList<double>{0, 0, 0} << QList<bool>{false, false, false};
+}
+
+void GenerateWindowTest::drawsEachWidthAtOneScale()
+{
+    QFETCH(PreviewRow, row);
+    QFETCH(QList<double>, bars);
+    QFETCH(QList<double>, overflows);
+    QFETCH(QList<bool>, caps);
+    const QList<int> widths{360, 720, 1280};
+    const std::vector<WidthBar> drawn = widthBars(row, widths, 1000, 20);
+    QCOMPARE(drawn.size(), size_t(3));
+    // One scale for all: the widest of the screens and values fills what the labels leave.
+    double widest = 1280;
+    for (const double bar : bars)
+        widest = std::max(widest, bar);
+    const double scale = drawn[2].screen.width() / 1280;
+    for (int i = 0; i < 3; ++i) {
+        const WidthBar &bar = drawn[size_t(i)];
+        QCOMPARE(bar.width, widths[i]);
+        QVERIFY(qAbs(bar.screen.width() - widths[i] * scale) < 0.01);
+        QCOMPARE(bar.grey, bars[i] < 0);
+        QCOMPARE(bar.bar.isEmpty(), bars[i] < 0);
+        if (bars[i] >= 0)
+            QVERIFY2(qAbs(bar.bar.width() - bars[i] * scale) < 0.01, qPrintable(QString::number(bar.bar.width())));
+        QVERIFY2(qAbs(bar.overflow.width() - overflows[i] * scale) < 0.01, qPrintable(QString::number(bar.overflow.width())));
+        QCOMPARE(bar.cap.has_value(), caps[i]);
+        QCOMPARE(bar.colour, colourOf(row.cells[size_t(i)].origin));
+        QCOMPARE(bar.label, row.cells[size_t(i)].value);
+    }
+    QVERIFY(widest * scale <= 1000);
+}
+
+// Rendered offscreen, the pixels are the shapes': the bar's colour inside it,
+// the screen's past its end, red past the screen, and the cap's mark.
+void GenerateWindowTest::paintsTheBarsOfTheRowsChosen()
+{
+    WidthsView view;
+    view.resize(800, 400);
+    view.setRows({previewRow("feed_width", {{"400dp", ValueOrigin::fromTier, false}, {"800dp", ValueOrigin::fromTier, false}, {"800dp", ValueOrigin::fromTier, true}})},
+                 {360, 720, 1280});
+    QImage image(view.size(), QImage::Format_RGB32);
+    view.render(&image);
+    const int line = view.lineHeight();
+    const int left = view.barsLeft();
+    const qreal scale = (800 - left - 120) / 1280.0;
+    const auto pixel = [&](qreal x, int widthIndex) { return image.pixelColor(int(left + x), view.rowTop(0) + widthIndex * line + line / 2); };
+    // 360: the tier's blue inside the bar, the screen beyond it, red past the screen.
+    QCOMPARE(pixel(200 * scale, 0), colourOf(ValueOrigin::fromTier));
+    QVERIFY(pixel(380 * scale, 0) != colourOf(ValueOrigin::fromTier));
+    QVERIFY(pixel(380 * scale, 0).red() > pixel(380 * scale, 0).green() + 40);
+    // 720: as wide as its screen and more; 1280: capped at 720's length, the screen beyond.
+    QVERIFY(pixel(760 * scale, 1).red() > pixel(760 * scale, 1).green() + 40);
+    QCOMPARE(pixel(700 * scale, 2), colourOf(ValueOrigin::fromTier));
+    QVERIFY(pixel(900 * scale, 2) != colourOf(ValueOrigin::fromTier));
+    QVERIFY(pixel(900 * scale, 2).red() < pixel(900 * scale, 2).green() + 40);
+    // The cap's mark stands at the bar's end.
+    QVERIFY(pixel(800 * scale, 2).lightness() < 80);
+}
+
+// Tab leaves the table; each mnemonic is one control's, in English and in
+// Chinese; the widths come first in the order of the keyboard, as on the
+// screen; the source of a cell reached by the keyboard is shown.
+void GenerateWindowTest::theKeyboardReachesEverythingOnce()
+{
+    openApp();
+    auto *table = control<QTableView>("tblPreview");
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(rowOf(QStringLiteral("margin")), 1));
+    QTest::keyClick(table, Qt::Key_Tab);
+    QVERIFY(!table->hasFocus());
+    QVERIFY(control<QLabel>("lblCellSource")->text().contains(QDir::toNativeSeparators(QStringLiteral("values-sw600dp/dimens.xml:2"))));
+    // The first width box follows Recent.
+    QCOMPARE(control<QToolButton>("btnRecent")->nextInFocusChain() == control<QCheckBox>("chkWidth320"), true);
+
+    for (const bool chinese : {false, true}) {
+        std::unique_ptr<QTranslator> translation;
+        if (chinese) {
+            window.reset();
+            translation = installTranslation(QLocale(QLocale::Chinese, QLocale::China));
+            window = std::make_unique<GenerateWindow>();
+        }
+        QMap<QChar, QString> owners;
+        const auto own = [&](const QString &text, const QString &name) {
+            const qsizetype at = text.indexOf(u'&');
+            if (at < 0 || at + 1 >= text.size())
+                return;
+            const QChar key = text[at + 1].toLower();
+            QVERIFY2(!owners.contains(key), qPrintable(QStringLiteral("%1 and %2 both take Alt+%3").arg(owners.value(key), name, QString(key))));
+            owners.insert(key, name);
+        };
+        // A rich text's & starts an entity, no mnemonic.
+        for (const QLabel *label : window->findChildren<QLabel *>()) {
+            if (label->textFormat() != Qt::RichText)
+                own(label->text(), label->objectName());
+        }
+        for (const QAbstractButton *button : window->findChildren<QAbstractButton *>())
+            own(button->text(), button->objectName());
+        QVERIFY(owners.size() > 10);
+    }
+}
+
+// A file fixed after an error is read again without opening the app anew:
+// when it changes, and on F5.
+void GenerateWindowTest::readsTheAppAgainWhenItsFilesChange()
+{
+    writeApp();
+    write(QStringLiteral("app/src/main/res/values/dimens.xml"), "<resources>\n<dimen name=\"margin\">16dpx</dimen>\n</resources>\n");
+    window->openFolder(folder->path());
+    waitForIdle();
+    QVERIFY(!control<QPushButton>("btnGenerate")->isEnabled());
+    QVERIFY(preview()->rowCount() == 0);
+    write(QStringLiteral("app/src/main/res/values/dimens.xml"), "<resources>\n<dimen name=\"margin\">16dp</dimen>\n</resources>\n");
+    QTRY_VERIFY_WITH_TIMEOUT(control<QPushButton>("btnGenerate")->isEnabled(), 10000);
+    QVERIFY(control<QPlainTextEdit>("txtErrors")->toPlainText().isEmpty());
+    // Broken again: the last good preview stays, and Generate is off.
+    write(QStringLiteral("app/src/main/res/values/dimens.xml"), "<resources>\n<dimen name=\"margin\">1dpx</dimen>\n</resources>\n");
+    QTRY_VERIFY_WITH_TIMEOUT(!control<QPushButton>("btnGenerate")->isEnabled(), 10000);
+    QCOMPARE(cell(QStringLiteral("margin"), 0), QStringLiteral("16dp"));
+    QVERIFY(control<QTreeWidget>("treeFiles")->topLevelItem(1)->text(0) != QStringLiteral("Bases (0)"));
+    write(QStringLiteral("app/src/main/res/values/dimens.xml"), "<resources>\n<dimen name=\"margin\">12dp</dimen>\n</resources>\n");
+    QTest::keyClick(window.get(), Qt::Key_F5);
+    QTRY_COMPARE_WITH_TIMEOUT(cell(QStringLiteral("margin"), 0), QStringLiteral("12dp"), 10000);
 }
 
 int main(int argc, char *argv[])

@@ -50,8 +50,8 @@
     </message>
     <message>
         <location filename="../GenerateWindow.ui" line="124"/>
-        <source>&amp;Remove</source>
-        <translation>移除(&amp;R)</translation>
+        <source>Re&amp;move</source>
+        <translation>移除(&amp;M)</translation>
     </message>
     <message>
         <location filename="../GenerateWindow.ui" line="154"/>
@@ -70,8 +70,8 @@
     </message>
     <message>
         <location filename="../GenerateWindow.ui" line="203"/>
-        <source>Scale &amp;at most:</source>
-        <translation>最大缩放倍数(&amp;A):</translation>
+        <source>Sca&amp;le at most:</source>
+        <translation>最大缩放倍数(&amp;L)：</translation>
     </message>
     <message>
         <location filename="../GenerateWindow.ui" line="214"/>
