@@ -82,7 +82,7 @@ GenerateWindow::GenerateWindow(QWidget *parent) : QWidget(parent), ui(std::make_
     // The picture follows the rows chosen, and a new preview of them.
     connect(ui->tblPreview->selectionModel(), &QItemSelectionModel::selectionChanged, this, &GenerateWindow::showWidthsToScale);
     connect(&model, &QAbstractItemModel::modelReset, this, &GenerateWindow::showWidthsToScale);
-    ui->txtErrors->setPlaceholderText(tr("Errors in the app's files appear here; nothing is written while there are any."));
+    ui->txtErrors->hide();
 
     // Each group's title over its widths, a few to a row.
     int row = 0;
@@ -230,7 +230,7 @@ void GenerateWindow::openFolder(const QString &folder)
         planned_ = false;
         model.setPreview({});
         ui->treeFiles->clear();
-        ui->txtErrors->setPlainText(tr("No res folder found in %1: open a res folder, or an app with src/main/res.").arg(folder_));
+        showErrors(tr("No res folder found in %1: open a res folder, or an app with src/main/res.").arg(folder_));
         updateActions();
         return;
     }
@@ -416,7 +416,7 @@ void GenerateWindow::showOutcome(const GenerationRunner::Outcome &outcome)
         return;
     }
     const bool failed = !outcome.failure.isEmpty();
-    ui->txtErrors->setPlainText(outcome.failure);
+    showErrors(outcome.failure);
     if (outcome.extraction) {
         extraction_ = outcome.extraction;
         showExtraction();
@@ -540,6 +540,13 @@ void GenerateWindow::showResults(const GenerationRunner::Outcome &outcome)
                                    .arg(outcome.removed.size())
                                    .arg(staleLeft));
     }
+}
+
+void GenerateWindow::showErrors(const QString &errors)
+{
+    // Room for the preview while there are none.
+    ui->txtErrors->setPlainText(errors);
+    ui->txtErrors->setVisible(!errors.isEmpty());
 }
 
 void GenerateWindow::showNotes(const GenerationPlan &plan)

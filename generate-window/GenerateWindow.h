@@ -75,6 +75,8 @@ private:
     void showResults(const GenerationRunner::Outcome &outcome);
     // The plan's notes, as the command line says them, below the results.
     void showNotes(const GenerationPlan &plan);
+    // The errors of the app's files, shown only while there are some.
+    void showErrors(const QString &errors);
     // The rows chosen in the table, in "Widths to scale".
     void showWidthsToScale();
     void updateActions();
