@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSettings>
 #include <QMimeData>
@@ -75,7 +76,6 @@ GenerateWindow::GenerateWindow(QWidget *parent) : QWidget(parent), ui(std::make_
     ui->lblLegend->setText(PreviewModel::legend());
     ui->lblLegend->setWordWrap(true);
     ui->splitter->setStretchFactor(1, 1);
-    ui->splitter->setSizes({320, 780});
     ui->layPreview->setStretchFactor(ui->splPreview, 1);
     ui->splPreview->setStretchFactor(0, 3);
     ui->splPreview->setStretchFactor(1, 2);
@@ -112,6 +112,7 @@ GenerateWindow::GenerateWindow(QWidget *parent) : QWidget(parent), ui(std::make_
         order.push_back(next);
     for (size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
+
 
     previewTimer.setSingleShot(true);
     previewTimer.setInterval(250);
@@ -723,6 +724,24 @@ void GenerateWindow::placeFirstTime()
                        fontMetrics().height() * 50);
     const QRect screen = this->screen() != nullptr ? this->screen()->availableGeometry() : QRect(0, 0, 1600, 1000);
     resize(std::min(wanted.width(), screen.width() * 95 / 100), std::min(wanted.height(), screen.height() * 9 / 10));
+}
+
+void GenerateWindow::showEvent(QShowEvent *event)
+{
+    // The settings scroll up and down: their column is as wide as they are,
+    // as their fonts and style give them once shown.
+    if (!event->spontaneous()) {
+        ui->pnlSettings->adjustSize();
+        const int wanted = ui->pnlSettings->sizeHint().width() + ui->scrSettings->verticalScrollBar()->sizeHint().width() + 4;
+        if (ui->scrSettings->minimumWidth() < wanted) {
+            ui->scrSettings->setMinimumWidth(wanted);
+            ui->splitter->setSizes({wanted, std::max(ui->splitter->width() - wanted, 1)});
+        }
+        // The table first; the picture beside it takes what a few lines need.
+        const int preview = ui->splPreview->width();
+        ui->splPreview->setSizes({preview * 3 / 5, preview - preview * 3 / 5});
+    }
+    QWidget::showEvent(event);
 }
 
 void GenerateWindow::closeEvent(QCloseEvent *event)
