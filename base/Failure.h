@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <exception>
 
@@ -41,6 +42,28 @@ private:
     QString reason_;
     long line_;
     QString lineText_;
+};
+
+// The failures of one reading, each a whole message ("FILE:LINE: ..."), in
+// the order of the files: reported at once, so that one round mends them
+// all. Its message is theirs, a line each.
+class Failures : public Failure {
+public:
+    explicit Failures(QStringList messages) : Failure(messages.join(u'\n')), messages_(std::move(messages)) {}
+
+    const QStringList &messages() const noexcept { return messages_; }
+
+    // Throws what messages hold: nothing for none, a Failure for one, Failures for more.
+    static void throwAny(const QStringList &messages)
+    {
+        if (messages.size() == 1)
+            throw Failure(messages.front());
+        if (!messages.isEmpty())
+            throw Failures(messages);
+    }
+
+private:
+    QStringList messages_;
 };
 
 // A request that cannot be run as it was given (an option, a path of the

@@ -343,6 +343,10 @@ int runGeneration(const QStringList &commandLine, const QString &workingFolder, 
         return arguments->check ? check(plan, *arguments, terminal) : generate(plan, arguments->quiet, terminal);
     } catch (const UsageError &) {
         throw;
+    } catch (const Failures &failures) {
+        for (const QString &message : failures.messages())
+            terminal.printError(message);
+        return failed;
     } catch (const Failure &failure) {
         terminal.printError(failure.message());
         return failed;

@@ -201,6 +201,11 @@ void GenerateWindow::openFolder(const QString &folder)
         const std::optional<QByteArray> settingsBytes = settingsFile ? existingContent(*settingsFile, *settingsFile) : std::nullopt;
         const ProjectSettings &settings = request.app.project;
 
+        // Another app: nothing of the last one stays shown, should its first reading fail.
+        if (opened != folder_) {
+            model.setPreview({});
+            ui->treeFiles->clear();
+        }
         folder_ = opened;
         settingsFile_ = settingsFile;
         settingsNameRes_ = !settings.res.isEmpty();

@@ -34,9 +34,11 @@ std::shared_ptr<xml::Document> loaded(const QByteArray &content, const QString &
     }
 }
 
+// Every entry's failure is said, not the first alone.
 std::vector<DimensionEntry> entriesOf(const xml::Document &document, const QString &shown, bool keepSp)
 {
     std::vector<DimensionEntry> entries;
+    QStringList failures;
     for (const xml::Node &child : document.documentElement().childNodes()) {
         if (!isDimensionEntry(child))
             continue;
@@ -52,9 +54,10 @@ std::vector<DimensionEntry> entriesOf(const xml::Document &document, const QStri
             const bool kept = mark.has_value();
             entries.push_back({name, value, std::move(scalable), child.line(), child, kept, child.attribute("product").value_or(QString())});
         } catch (const Failure &failure) {
-            throw Failure(QStringLiteral("%1:%2: %3 \"%4\": %5").arg(shown).arg(child.line()).arg(child.name(), name, failure.message()));
+            failures << QStringLiteral("%1:%2: %3 \"%4\": %5").arg(shown).arg(child.line()).arg(child.name(), name, failure.message());
         }
     }
+    Failures::throwAny(failures);
     return entries;
 }
 
@@ -138,6 +141,8 @@ ResourceTree ResourceTree::read(const QString &res, const QString &shownFrom, bo
     // Listing, reading and parsing the values folders is most of a run that
     // has nothing to do: they are read side by side.
     std::vector<QStringList> skipped(tree.folders.size());
+    // What is wrong in each file, all of it said at once, in the folders' order.
+    std::vector<QStringList> failures(tree.folders.size());
     forEachIndex(
         tree.folders.size(),
         [&](size_t i) {
@@ -152,10 +157,20 @@ ResourceTree ResourceTree::read(const QString &res, const QString &shownFrom, bo
                     skipped[i] << QStringLiteral("%1 is not a regular file").arg(tree.shownPath(path));
                     continue;
                 }
-                folder.files.push_back(fileAt(path, tree.shownPath(path), inSmallestWidthFolder, keepSp));
+                try {
+                    folder.files.push_back(fileAt(path, tree.shownPath(path), inSmallestWidthFolder, keepSp));
+                } catch (const Failures &many) {
+                    failures[i] << many.messages();
+                } catch (const Failure &failure) {
+                    failures[i] << failure.message();
+                }
             }
         },
         8);
+    QStringList all;
+    for (const QStringList &inFolder : failures)
+        all << inFolder;
+    Failures::throwAny(all);
     for (const QStringList &inFolder : skipped)
         tree.skipped << inFolder;
     return tree;

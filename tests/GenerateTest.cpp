@@ -739,6 +739,24 @@ TEST(Generate, SaysWhyAnAppWithoutDimensionsHasNothingToDo)
               "does not rewrite; a size it should scale goes in values/dimens.xml, read with dimensionResource()\n");
 }
 
+// Every bad value and file a reading finds is said at once, in the files'
+// order, so that one round of edits mends them all; nothing is written.
+TEST(Generate, SaysEveryErrorItReads)
+{
+    const Project project;
+    project.write(QStringLiteral("res/values/a.xml"),
+                  "<resources>\n<dimen name=\"one\">16dpx</dimen>\n<dimen name=\"two\">8dp</dimen>\n<dimen name=\"three\">1 6dp</dimen>\n</resources>\n");
+    project.write(QStringLiteral("res/values-land/b.xml"), "<resources>\n<dimen name=\"four\">4dp</dimen>\n");
+    const CliRun run = project.generate({QStringLiteral("--widths"), QStringLiteral("600"), QStringLiteral("res")});
+    EXPECT_EQ(run.exitCode, 1);
+    const QStringList lines = linuxForm(run.standardError).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3) << run.standardError.toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("dimenscale-cli: res/values/a.xml:2: dimen \"one\": '16dpx' is not a dimension"))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("dimenscale-cli: res/values/a.xml:4: dimen \"three\""))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("dimenscale-cli: res/values-land/b.xml:"))) << lines[2].toStdString();
+    EXPECT_FALSE(project.exists(QStringLiteral("res/values-sw600dp")));
+}
+
 TEST(Generate, RunsWhatTheProjectSettingsSay)
 {
     const Project project;
