@@ -16,7 +16,6 @@
 #include "ui_GenerateWindow.h"
 
 #include <QCheckBox>
-#include <QCollator>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QDragEnterEvent>
@@ -49,6 +48,38 @@ const QString recentKey = QStringLiteral("recent/folders");
 namespace {
 
 constexpr int widthsInARow = 4;
+
+// Whether a comes before b, runs of digits compared as numbers (whatever
+// the locale's collation can do): values-sw320dp before values-sw1024dp.
+bool inNumbersOrder(const QString &a, const QString &b)
+{
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].isDigit() && b[j].isDigit()) {
+            qsizetype endA = i;
+            qsizetype endB = j;
+            while (endA < a.size() && a[endA].isDigit())
+                ++endA;
+            while (endB < b.size() && b[endB].isDigit())
+                ++endB;
+            const QStringView numberA = QStringView(a).sliced(i, endA - i);
+            const QStringView numberB = QStringView(b).sliced(j, endB - j);
+            if (numberA.size() != numberB.size())
+                return numberA.size() < numberB.size();
+            if (numberA != numberB)
+                return numberA < numberB;
+            i = endA;
+            j = endB;
+        } else {
+            if (a[i] != b[j])
+                return a[i] < b[j];
+            ++i;
+            ++j;
+        }
+    }
+    return a.size() - i < b.size() - j;
+}
 
 // The local folder among dropped URLs, if any.
 std::optional<QString> droppedFolder(const QMimeData *data)
@@ -495,9 +526,7 @@ void GenerateWindow::showResults(const GenerationRunner::Outcome &outcome)
     // By path, a width's digits as a number: sw320dp before sw1024dp.
     std::vector<size_t> order(files.size());
     std::iota(order.begin(), order.end(), 0);
-    QCollator byNumber;
-    byNumber.setNumericMode(true);
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return byNumber.compare(files[a].path, files[b].path) < 0; });
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return inNumbersOrder(files[a].path, files[b].path); });
     for (const size_t i : order) {
         const GeneratedFile &file = files[i];
         const QString path = QDir::toNativeSeparators(file.path);

@@ -65,6 +65,7 @@ private slots:
     void paintsTheBarsOfTheRowsChosen();
     void theKeyboardReachesEverythingOnce();
     void readsTheAppAgainWhenItsFilesChange();
+    void rowsOfSeveralModulesSayTheirModule();
     void eachSettingIsTheSameFromEveryDoor_data();
     void eachSettingIsTheSameFromEveryDoor();
 
@@ -762,6 +763,31 @@ void GenerateWindowTest::readsTheAppAgainWhenItsFilesChange()
     write(QStringLiteral("app/src/main/res/values/dimens.xml"), "<resources>\n<dimen name=\"margin\">12dp</dimen>\n</resources>\n");
     QTest::keyClick(window.get(), Qt::Key_F5);
     QTRY_COMPARE_WITH_TIMEOUT(cell(QStringLiteral("margin"), 0), QStringLiteral("12dp"), 10000);
+}
+
+// In an app of several modules, rows of one name say their module, and Find
+// matches it; the results list the widths in their order, sw320dp before sw1024dp.
+void GenerateWindowTest::rowsOfSeveralModulesSayTheirModule()
+{
+    write(QStringLiteral("settings.gradle"), "include ':app', ':feature:map'\n");
+    for (const char *module : {"app", "feature/map"})
+        write(QStringLiteral("%1/src/main/res/values/dimens.xml").arg(QLatin1String(module)),
+              "<resources>\n<dimen name=\"margin\">16dp</dimen>\n</resources>\n");
+    write(QStringLiteral("dimenscale.toml"), "[generate]\nwidths = [320, 360, 1024]\n");
+    window->openFolder(folder->path());
+    waitForIdle();
+    QVERIFY(rowOf(QStringLiteral("margin · app")) >= 0);
+    QVERIFY(rowOf(QStringLiteral("margin · ") + QDir::toNativeSeparators(QStringLiteral("feature/map"))) >= 0);
+    QTest::keyClicks(control<QLineEdit>("edtFind"), QStringLiteral("map"));
+    QCOMPARE(preview()->rowCount(), 1);
+    QVERIFY(control<QLabel>("lblStatus")->text().contains(QStringLiteral("Dimensions shown: 1 of 2")));
+    control<QPushButton>("btnCheck")->click();
+    waitForIdle();
+    const QStringList missing = results().filter(QStringLiteral("missing: "));
+    QCOMPARE(missing.size(), 6);
+    QVERIFY2(missing[0].contains(QStringLiteral("values-sw320dp")) && missing[1].contains(QStringLiteral("values-sw360dp")) &&
+                 missing[2].contains(QStringLiteral("values-sw1024dp")),
+             qPrintable(missing.join(u'\n')));
 }
 
 int main(int argc, char *argv[])
