@@ -40,8 +40,8 @@ TEST_F(GradleSetup, WritesTheProgramsOwnFilesOnceAndNamesTheLinesToChange)
     EXPECT_EQ(first.exitCode, 0) << first.standardError.toStdString();
     EXPECT_EQ(read(script), bundledScript("dimenscale.gradle"));
     EXPECT_EQ(read(variantScript), bundledScript("dimenscale-variant-api.gradle"));
-    EXPECT_EQ(first.standardOutput, QStringLiteral("wrote ../%1\nwrote ../%2\n").arg(script, variantScript));
-    EXPECT_TRUE(first.standardError.contains(QStringLiteral("add to ../build.gradle: apply from: 'gradle/dimenscale/dimenscale.gradle'"))) << first.standardError.toStdString();
+    EXPECT_EQ(linuxForm(first.standardOutput), QStringLiteral("wrote ../%1\nwrote ../%2\n").arg(script, variantScript));
+    EXPECT_TRUE(linuxForm(first.standardError).contains(QStringLiteral("add to ../build.gradle: apply from: 'gradle/dimenscale/dimenscale.gradle'"))) << first.standardError.toStdString();
     EXPECT_TRUE(first.standardError.contains(QStringLiteral("note: build.gradle applies dimenscale.gradle from a folder of this machine: remove that line")))
         << first.standardError.toStdString();
 
@@ -50,15 +50,15 @@ TEST_F(GradleSetup, WritesTheProgramsOwnFilesOnceAndNamesTheLinesToChange)
     EXPECT_EQ(run({QStringLiteral("--check")}).exitCode, 0);
     const CliRun again = run({});
     EXPECT_EQ(again.exitCode, 0);
-    EXPECT_TRUE(again.standardOutput.startsWith(QStringLiteral("the Gradle files in gradle/dimenscale are those of dimenscale-cli"))) << again.standardOutput.toStdString();
+    EXPECT_TRUE(again.standardOutput.startsWith(QStringLiteral("the Gradle files in %1 are those of dimenscale-cli").arg(QDir::toNativeSeparators(QStringLiteral("gradle/dimenscale"))))) << again.standardOutput.toStdString();
     EXPECT_EQ(again.standardError, QString());
 
     // An older version's file is updated; --check names it first.
     folder.write(variantScript, "// The tasks of dimenscale.gradle, of an older version\n");
     const CliRun check = run({QStringLiteral("--check")});
     EXPECT_EQ(check.exitCode, 1);
-    EXPECT_TRUE(check.standardError.contains(QStringLiteral("different: ") + variantScript)) << check.standardError.toStdString();
-    EXPECT_EQ(run({}).standardOutput, QStringLiteral("wrote %1\n").arg(variantScript));
+    EXPECT_TRUE(linuxForm(check.standardError).contains(QStringLiteral("different: ") + variantScript)) << check.standardError.toStdString();
+    EXPECT_EQ(linuxForm(run({}).standardOutput), QStringLiteral("wrote %1\n").arg(variantScript));
     EXPECT_EQ(read(variantScript), bundledScript("dimenscale-variant-api.gradle"));
 }
 
@@ -77,7 +77,7 @@ TEST_F(GradleSetup, RefusesWhatItCannotOwnAndWritesNothing)
     for (const auto &c : cases) {
         const CliRun refused = run(c.given.isEmpty() ? QStringList() : QStringList{c.given});
         EXPECT_EQ(refused.exitCode, 1) << c.what;
-        EXPECT_EQ(refused.standardError, QStringLiteral("dimenscale-cli: ") + c.message + u'\n') << c.what;
+        EXPECT_EQ(linuxForm(refused.standardError), QStringLiteral("dimenscale-cli: ") + c.message + u'\n') << c.what;
         EXPECT_FALSE(QFileInfo::exists(folder.path(variantScript))) << c.what;
     }
     EXPECT_EQ(read(script), QByteArray("plugins { id 'something.else' }\n"));
