@@ -448,11 +448,19 @@ void GenerateWindow::showOutcome(const GenerationRunner::Outcome &outcome)
     // A job of an app opened before: what it found is not this app's, but
     // a failed Generate of that app is still said.
     if (outcome.workingFolder != folder_) {
-        if (outcome.task == GenerationRunner::Task::generate && !outcome.failure.isEmpty())
+        if ((outcome.task == GenerationRunner::Task::generate || outcome.task == GenerationRunner::Task::extract) && !outcome.failure.isEmpty())
             Application::instance()->showFailure(tr("%1: %2").arg(QDir::toNativeSeparators(outcome.workingFolder), outcome.failure));
         return;
     }
     const bool failed = !outcome.failure.isEmpty();
+    // A replacement that failed is said as a failed Generate is, and the
+    // app read again: its files are as they were, or as the message says.
+    if (failed && outcome.task == GenerationRunner::Task::extract) {
+        Application::instance()->showFailure(outcome.failure);
+        extractionStale_ = true;
+        previewLater();
+        return;
+    }
     showErrors(outcome.failure);
     if (outcome.extraction) {
         extraction_ = outcome.extraction;
