@@ -774,9 +774,11 @@ void GenerateWindow::showEvent(QShowEvent *event)
     // as their fonts and style give them once shown.
     if (!event->spontaneous()) {
         ui->pnlSettings->adjustSize();
-        const int wanted = ui->pnlSettings->sizeHint().width() + ui->scrSettings->verticalScrollBar()->sizeHint().width() + 4;
-        if (ui->scrSettings->minimumWidth() < wanted) {
-            ui->scrSettings->setMinimumWidth(wanted);
+        // Narrower than that, on a small screen, they scroll across too.
+        const int bar = ui->scrSettings->verticalScrollBar()->sizeHint().width() + 4;
+        const int wanted = ui->pnlSettings->sizeHint().width() + bar;
+        if (ui->scrSettings->minimumWidth() < ui->pnlSettings->minimumSizeHint().width() + bar) {
+            ui->scrSettings->setMinimumWidth(ui->pnlSettings->minimumSizeHint().width() + bar);
             ui->splitter->setSizes({wanted, std::max(ui->splitter->width() - wanted, 1)});
         }
         // The table first; the picture beside it takes what a few lines need.
