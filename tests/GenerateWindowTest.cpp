@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -594,9 +595,14 @@ void GenerateWindowTest::showsThePlansNotesAsTheCommandLineSaysThem()
 // 1.5 (853x533 of Qt's logical pixels), open on an app: the settings scroll.
 void GenerateWindowTest::fitsSmallScreensAtEveryScale()
 {
+    // Without a font (the offscreen platform of the Windows build under wine
+    // has none) text has no true size; scripts/test-window-fit measures a real screen.
+    if (QFontDatabase::families().isEmpty())
+        QSKIP("no font is installed for this platform: the sizes of texts mean nothing");
     openApp();
     const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
-    qInfo() << "the window's least size" << least;
+    qInfo() << "the window's least size" << least << "of which the settings" << control<QWidget>("scrSettings")->minimumSizeHint().expandedTo(control<QWidget>("scrSettings")->minimumSize())
+            << "and the preview" << control<QWidget>("pnlPreview")->minimumSizeHint();
     for (const QSize screen : {QSize(1366, 768 - 40), QSize(1280 * 2 / 3, 800 * 2 / 3 - 30)}) {
         QVERIFY2(least.width() <= screen.width() && least.height() <= screen.height(),
                  qPrintable(QStringLiteral("%1x%2 does not fit %3x%4").arg(least.width()).arg(least.height()).arg(screen.width()).arg(screen.height())));
