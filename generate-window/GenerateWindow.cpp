@@ -704,7 +704,9 @@ void GenerateWindow::refresh()
 void GenerateWindow::watchFiles()
 {
     // The values folders of the res folders read and their files: an edit
-    // elsewhere (a fix of the error shown) is previewed again.
+    // elsewhere (a fix of the error shown) is previewed again. Not the
+    // smallest-width folders, which the run itself writes and removes: on
+    // Windows a watched folder cannot go while it is watched.
     if (!watcher_.directories().isEmpty())
         watcher_.removePaths(watcher_.directories());
     if (!watcher_.files().isEmpty())
@@ -717,6 +719,8 @@ void GenerateWindow::watchFiles()
         paths << res.path();
         for (const QString &folder : res.entryList({QStringLiteral("values*"), QStringLiteral("layout*"), QStringLiteral("drawable*")},
                                                    QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (folder.contains(QStringLiteral("-sw")))
+                continue;
             paths << res.filePath(folder);
             for (const QString &file : QDir(res.filePath(folder)).entryList({QStringLiteral("*.xml")}, QDir::Files))
                 paths << res.filePath(folder + u'/' + file);
