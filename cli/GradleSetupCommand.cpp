@@ -1,6 +1,7 @@
 #include "base/Failure.h"
 #include "cli/Commands.h"
 #include "cli/Terminal.h"
+#include "generation/ExistingFile.h"
 #include "project/AppFolders.h"
 #include "xml/FileSave.h"
 
@@ -30,16 +31,6 @@ QByteArray bundled(const QString &name)
     return file.readAll();
 }
 
-std::optional<QByteArray> contentOf(const QString &path)
-{
-    QFile file(path);
-    if (!file.exists())
-        return std::nullopt;
-    if (!file.open(QIODevice::ReadOnly))
-        throw Failure(QStringLiteral("Cannot read \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-    return file.readAll();
-}
-
 // Whether a build file of the project applies the committed script, and
 // the modules' build files that still apply it from a machine's folder.
 struct BuildFiles {
@@ -51,14 +42,14 @@ BuildFiles buildFilesOf(const QString &root)
 {
     BuildFiles found;
     for (const QString &name : {QStringLiteral("build.gradle"), QStringLiteral("build.gradle.kts")}) {
-        const std::optional<QByteArray> text = contentOf(QDir(root).filePath(name));
+        const std::optional<QByteArray> text = existingContent(QDir(root).filePath(name), QDir::toNativeSeparators(QDir(root).filePath(name)));
         found.applied = found.applied || (text && text->contains("gradle/dimenscale/dimenscale.gradle"));
     }
     for (const SourceSetRes &set : sourceSetsBelow(root)) {
         if (set.sourceSet != u"main")
             continue;
         const QString buildFile = moduleBuildFileOf(set.res);
-        const std::optional<QByteArray> text = buildFile.isEmpty() ? std::nullopt : contentOf(buildFile);
+        const std::optional<QByteArray> text = buildFile.isEmpty() ? std::nullopt : existingContent(buildFile, QDir::toNativeSeparators(buildFile));
         found.applied = found.applied || (text && text->contains("gradle/dimenscale/dimenscale.gradle") && !text->contains("share/dimenscale/gradle/dimenscale.gradle"));
         if (text && text->contains("share/dimenscale/gradle/dimenscale.gradle"))
             found.machinePaths << buildFile;
@@ -117,7 +108,7 @@ int runGradleSetup(const QStringList &commandLine, const QString &workingFolder,
         for (const QString &name : scriptNames) {
             const QString path = QDir(root).filePath(scriptsFolder + u'/' + name);
             const QByteArray wanted = bundled(name);
-            const std::optional<QByteArray> now = contentOf(path);
+            const std::optional<QByteArray> now = existingContent(path, shown(path));
             if (now == wanted)
                 continue;
             if (now && !now->startsWith(scriptsStart) && !now->startsWith(variantScriptStart))

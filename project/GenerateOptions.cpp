@@ -109,10 +109,18 @@ const QMap<QString, Binding> &bindings()
     return all;
 }
 
+// Where an option's value is kept; none for an option of the command line alone.
+const Binding &bindingOf(const GenerateOption &option)
+{
+    static const Binding none;
+    const auto found = bindings().constFind(QString::fromLatin1(option.key));
+    return found == bindings().cend() ? none : *found;
+}
+
 // The default of an option that has one in a generation's settings.
 std::optional<OptionValue> defaultOf(const GenerateOption &option)
 {
-    const Binding binding = bindings().value(QString::fromLatin1(option.key));
+    const Binding &binding = bindingOf(option);
     return binding.fromRun ? std::optional(binding.fromRun(GenerationSettings())) : std::nullopt;
 }
 
@@ -313,23 +321,23 @@ QString tomlTextOf(const GenerateOption &option, const OptionValue &value)
 
 std::optional<OptionValue> valueIn(const ProjectSettings &settings, const GenerateOption &option)
 {
-    const Binding binding = bindings().value(QString::fromLatin1(option.key));
+    const Binding &binding = bindingOf(option);
     return binding.fromFile ? binding.fromFile(settings) : std::nullopt;
 }
 
 void setIn(ProjectSettings &settings, const GenerateOption &option, const OptionValue &value)
 {
-    bindings().value(QString::fromLatin1(option.key)).toFile(settings, value);
+    bindingOf(option).toFile(settings, value);
 }
 
 OptionValue valueIn(const GenerationSettings &settings, const GenerateOption &option)
 {
-    return bindings().value(QString::fromLatin1(option.key)).fromRun(settings);
+    return bindingOf(option).fromRun(settings);
 }
 
 void setIn(GenerationSettings &settings, const GenerateOption &option, const OptionValue &value)
 {
-    bindings().value(QString::fromLatin1(option.key)).toRun(settings, value);
+    bindingOf(option).toRun(settings, value);
 }
 
 GenerationSettings generationSettingsOf(const ProjectSettings &file, const OptionValues &given, const QString &workingFolder)
@@ -337,7 +345,7 @@ GenerationSettings generationSettingsOf(const ProjectSettings &file, const Optio
     GenerationSettings settings;
     settings.workingFolder = workingFolder;
     for (const GenerateOption &option : generateOptions()) {
-        const Binding binding = bindings().value(QString::fromLatin1(option.key));
+        const Binding &binding = bindingOf(option);
         if (!binding.toRun)
             continue;
         const QString key = QString::fromLatin1(option.key);
