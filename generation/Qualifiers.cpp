@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <utility>
+
 namespace {
 
 const QString valuesFolder = QStringLiteral("values");
@@ -133,6 +135,24 @@ void Qualifiers::set(QualifierKind kind, const QString &text)
         number = text.isEmpty() ? 0 : int(screenSizes.indexOf(text)) + 1;
         return;
     }
+    if (kind == QualifierKind::density) {
+        // The dots per inch Android gives each bucket (ResTable_config's DENSITY_*).
+        static const std::array<std::pair<QStringView, int>, 9> buckets{{{u"ldpi", 120},
+                                                                          {u"mdpi", 160},
+                                                                          {u"tvdpi", 213},
+                                                                          {u"hdpi", 240},
+                                                                          {u"xhdpi", 320},
+                                                                          {u"xxhdpi", 480},
+                                                                          {u"xxxhdpi", 640},
+                                                                          {u"anydpi", anyDensity},
+                                                                          {u"nodpi", noDensity}}};
+        for (const auto &[name, dpi] : buckets) {
+            if (text == name) {
+                number = dpi;
+                return;
+            }
+        }
+    }
     // The first digits of the text (sw600dp, v21, mcc310): planning sets
     // qualifiers often, so without a regular expression.
     qsizetype at = 0;
@@ -157,8 +177,9 @@ Qualifiers Qualifiers::withSmallestWidth(int width) const
 int impliedVersion(const Qualifiers &qualifiers)
 {
     // As Android's compiler gives them (aapt2's ApplyVersionForCompatibility).
-    if (qualifiers[QualifierKind::uiMode] == u"vrheadset" || qualifiers[QualifierKind::wideColorGamut] == u"widecg" ||
-        qualifiers[QualifierKind::highDynamicRange] == u"highdr")
+    // Either colour mode, wide or not, high dynamic range or low, is new in 26.
+    if (qualifiers[QualifierKind::uiMode] == u"vrheadset" || qualifiers.has(QualifierKind::wideColorGamut) ||
+        qualifiers.has(QualifierKind::highDynamicRange))
         return 26;
     if (qualifiers.has(QualifierKind::roundScreen))
         return 23;
@@ -195,7 +216,8 @@ bool fitsDevice(const Qualifiers &folder, const Qualifiers &device)
 {
     for (int i = 0; i < qualifierKinds; ++i) {
         const auto kind = QualifierKind(i);
-        if (!folder.has(kind))
+        // A density is no filter: Android takes the nearest (chosenFolder).
+        if (!folder.has(kind) || kind == QualifierKind::density)
             continue;
         if (isRanked(kind)) {
             if (folder.number(kind) > device.number(kind))

@@ -34,6 +34,10 @@ enum class QualifierKind {
 };
 constexpr int qualifierKinds = int(QualifierKind::version) + 1;
 
+// The densities of anydpi and nodpi as Android's configuration holds them.
+constexpr int anyDensity = 0xfffe;
+constexpr int noDensity = 0xffff;
+
 class Qualifiers {
 public:
     // The qualifiers of folder, "values" or "values-<qualifiers>"; throws
@@ -50,7 +54,8 @@ public:
     const QString &operator[](QualifierKind kind) const { return texts_[int(kind)]; }
     bool has(QualifierKind kind) const { return !texts_[int(kind)].isEmpty(); }
     // The number of a smallest width, width, height (in dp), screen size
-    // (1 small to 4 xlarge) or platform version; 0 without one.
+    // (1 small to 4 xlarge), density (in dpi: xhdpi 320, anyDensity,
+    // noDensity) or platform version; 0 without one.
     int number(QualifierKind kind) const { return numbers_[int(kind)]; }
 
     Qualifiers with(QualifierKind kind, const QString &text) const;
@@ -76,7 +81,8 @@ private:
 
 // Whether a device of configuration device may use a folder of qualifiers
 // folder: each qualifier of the folder is the device's, or for a width, a
-// height, a screen size or a version, at most the device's.
+// height, a screen size or a version, at most the device's. A density
+// always fits: Android ranks it by nearness instead.
 bool fitsDevice(const Qualifiers &folder, const Qualifiers &device);
 
 // The platform version that Android's compiler gives a folder of these

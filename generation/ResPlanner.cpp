@@ -127,6 +127,21 @@ std::map<QString, Target> ResPlanner::targets() const
 
 namespace {
 
+// A set as the combinations of a name's folders hold it: without its
+// density, but with the version anydpi gives it, which a device needs too.
+Qualifiers withoutDensity(const Qualifiers &set)
+{
+    const Qualifiers stripped = set.with(QualifierKind::density, {});
+    if (set[QualifierKind::density] == u"anydpi" && set.number(QualifierKind::version) < 21 && impliedVersion(stripped) < 21)
+        return stripped.with(QualifierKind::version, QStringLiteral("v21"));
+    return stripped;
+}
+
+Qualifiers withDensity(const Qualifiers &qualifiers, int density)
+{
+    return qualifiers.with(QualifierKind::density, QStringLiteral("%1dpi").arg(density));
+}
+
 int qualifierCount(const Qualifiers &qualifiers)
 {
     int count = 0;
@@ -159,10 +174,14 @@ std::vector<ResPlanner::Placement> ResPlanner::placementsOf(const Definitions &d
     // A real device fits several of the name's folders at once (a landscape
     // tablet, in German, at night): what it gets depends on all of them. So
     // each set of the name's folders is judged with every combination of
-    // them that one device can fit, each after those it is made of.
+    // them that one device can fit, each after those it is made of. A
+    // density is no filter, so no combination holds one: each is judged at
+    // every density that chooses otherwise among the name's folders.
+    std::vector<int> folderDensities;
     std::vector<Qualifiers> joins{Qualifiers()};
     for (const Definition &definition : list) {
-        const Qualifiers &set = sets_[size_t(definition.set)];
+        folderDensities.push_back(definition.folder->qualifiers.number(QualifierKind::density));
+        const Qualifiers set = withoutDensity(sets_[size_t(definition.set)]);
         const size_t known = joins.size();
         for (size_t i = 0; i < known; ++i) {
             const std::optional<Qualifiers> both = joined(joins[i], set);
@@ -171,30 +190,70 @@ std::vector<ResPlanner::Placement> ResPlanner::placementsOf(const Definitions &d
         }
     }
     std::stable_sort(joins.begin(), joins.end(), [](const Qualifiers &a, const Qualifiers &b) { return qualifierCount(a) < qualifierCount(b); });
+    const bool densitiesMatter = std::any_of(folderDensities.cbegin(), folderDensities.cend(), [](int density) { return density != 0; });
+    std::vector<int> densities = densitiesMatter ? deviceDensities(folderDensities) : std::vector<int>{0};
     // What Android gives a device: the app's own folders, and the entries
     // placed so far, those of lower levels too (a device fits them as well).
-    std::vector<Qualifiers> configurations;
+    std::vector<Qualifiers> configurations = definitions.folders;
     std::vector<QString> values;
-    for (const Definition &definition : list) {
-        configurations.push_back(definition.folder->qualifiers.asCompiled());
+    for (const Definition &definition : list)
         values.push_back(definition.entry->value);
-    }
     std::vector<Placement> placed;
     for (const int width : levels_) {
-        for (const Qualifiers &join : joins) {
-            const Qualifiers device = deviceOf(join, width);
-            const int chosen = chosenFolder(definitions.folders, device);
-            if (chosen < 0)
-                continue;
-            const Definition &definition = list[size_t(chosen)];
-            // A hand-written file of this very width holds the value as written.
-            const QString wanted = definition.smallestWidth == width ? definition.entry->value : valueAt(definition, width);
-            const int gets = chosenFolder(configurations, device);
-            if (gets >= 0 && values[size_t(gets)] == wanted)
-                continue;
-            configurations.push_back(join.withSmallestWidth(width).asCompiled());
-            values.push_back(wanted);
-            placed.push_back({folderFor(join, width), &definition, wanted, width});
+        // The configurations of the level that hold the name already: its
+        // hand-written tiers there, and the entries placed.
+        QSet<QString> foldersAtWidth;
+        for (const Definition &definition : list) {
+            if (definition.smallestWidth == width)
+                foldersAtWidth.insert(definition.folder->qualifiers.asCompiled().folderName());
+        }
+        // An entry placed for one density can take devices of another from
+        // the level: the level is judged again until each device gets its value.
+        for (int pass = 0;; ++pass) {
+            if (pass == 64)
+                throw Failure(QStringLiteral("dimen \"%1\" cannot be planned at smallest width %2dp: its densities keep "
+                                             "taking each other's devices").arg(list.front().entry->name).arg(width));
+            bool placedAny = false;
+            for (const Qualifiers &join : joins) {
+                // A density placed adds densities to judge, from the next pass on.
+                const std::vector<int> densitiesOfPass = densities;
+                for (const int density : densitiesOfPass) {
+                    const Qualifiers device = density == 0 ? deviceOf(join, width) : withDensity(deviceOf(join, width), density);
+                    const int chosen = chosenFolder(definitions.folders, device);
+                    if (chosen < 0)
+                        continue;
+                    const Definition &definition = list[size_t(chosen)];
+                    // A hand-written file of this very width holds the value as written.
+                    const QString wanted = definition.smallestWidth == width ? definition.entry->value : valueAt(definition, width);
+                    const int gets = chosenFolder(configurations, device);
+                    if (gets >= 0 && values[size_t(gets)] == wanted)
+                        continue;
+                    // The folder of the density the device takes among the app's;
+                    // where that holds an entry of the level already, one of the
+                    // device's own density, which it takes before any other
+                    // but anydpi.
+                    Qualifiers folder = join.with(QualifierKind::density, definition.folder->qualifiers[QualifierKind::density]);
+                    const auto compiledAt = [&] { return folder.withSmallestWidth(width).asCompiled(); };
+                    if (foldersAtWidth.contains(compiledAt().folderName())) {
+                        // An anydpi folder wins over every density: only another one wins over it.
+                        const bool takesAnyDensity = gets >= 0 && configurations[size_t(gets)].number(QualifierKind::density) == anyDensity;
+                        folder = takesAnyDensity ? join.with(QualifierKind::density, QStringLiteral("anydpi")) : withDensity(join, density == 0 ? 160 : density);
+                        folderDensities.push_back(folder.number(QualifierKind::density));
+                        densities = deviceDensities(folderDensities);
+                    }
+                    const QString name = folderFor(folder.withoutImpliedVersion(), width);
+                    if (foldersAtWidth.contains(compiledAt().folderName()))
+                        throw Failure(QStringLiteral("dimen \"%1\" cannot be planned for %2: a device there takes another "
+                                                     "entry of it").arg(definition.entry->name, name));
+                    foldersAtWidth.insert(compiledAt().folderName());
+                    configurations.push_back(compiledAt());
+                    values.push_back(wanted);
+                    placed.push_back({name, &definition, wanted, width});
+                    placedAny = true;
+                }
+            }
+            if (!placedAny)
+                break;
         }
     }
     return placed;
@@ -264,7 +323,8 @@ void ResPlanner::collectDefinitions()
                 definitions.definitions.push_back({&folder, &file, &entry, order++, setIndex, smallestWidth});
                 if (definingFolders_.empty() || definingFolders_.back() != &folder)
                     definingFolders_.push_back(&folder);
-                definitions.folders.push_back(folder.qualifiers);
+                // As Android's compiler compiles it: values-anydpi is for version 21 on.
+                definitions.folders.push_back(folder.qualifiers.asCompiled());
             }
         }
         if (found == sets_.cend() && std::any_of(folder.files.cbegin(), folder.files.cend(), [](const ResourceFile &file) {
@@ -315,7 +375,7 @@ std::vector<ResPlanner::Chosen> ResPlanner::chosenAt(const std::map<QString, Def
             candidateDefinitions.clear();
             for (const ValuesFolder *folder : fitting[size_t(set)]) {
                 if (const Definition *there = definitionIn(folder)) {
-                    candidates.push_back(folder->qualifiers);
+                    candidates.push_back(folder->qualifiers.asCompiled());
                     candidateDefinitions.push_back(there);
                 }
             }
@@ -383,7 +443,7 @@ QString ResPlanner::valueNow(const QString &name, const Qualifiers &set, int wid
                 if (!file.generated())
                     continue;
                 for (const GeneratedEntry &entry : generatedEntriesOf(file.generatedBytes, file.shown).value_or(std::vector<GeneratedEntry>()))
-                    (*generatedNow_)[entry.name].emplace_back(folder.qualifiers, entry.value);
+                    (*generatedNow_)[entry.name].emplace_back(folder.qualifiers.asCompiled(), entry.value);
             }
         }
     }
@@ -396,7 +456,7 @@ QString ResPlanner::valueNow(const QString &name, const Qualifiers &set, int wid
     for (const auto *all : {&definitions_, &excludedDefinitions_}) {
         if (const auto definitions = all->find(name); definitions != all->end()) {
             for (const Definition &definition : definitions->second.definitions) {
-                folders.push_back(definition.folder->qualifiers);
+                folders.push_back(definition.folder->qualifiers.asCompiled());
                 values.push_back(definition.entry->value);
             }
         }

@@ -18,10 +18,19 @@
 // order of precedence, if a folder left has a qualifier of that kind, those
 // without one drop out, and of a ranked kind only the largest stays (of a
 // locale, one with the region; of an available width and height, taken
-// together, the largest sum). Gives the index of the folder chosen in
-// folders, or -1 when none fits. Densities are matched like the other kinds,
-// not by nearness: a values-hdpi folder fits an hdpi device only.
+// together, the largest sum). A density is no filter: of the folders left
+// at its turn, Android keeps those of the density nearest the device's
+// (isBetterDensity), and a device without one counts as mdpi. Gives the
+// index of the folder chosen in folders, or -1 when none fits.
 int chosenFolder(const std::vector<Qualifiers> &folders, const Qualifiers &device);
+
+// Whether Android takes a folder of density over one of other for a device
+// of density requested (all in dpi, 0 for none, anyDensity, noDensity).
+bool isBetterDensity(int density, int other, int requested);
+
+// Densities of devices, one for each way Android can choose among folders of
+// these densities (and none): every device density chooses as one of them does.
+std::vector<int> deviceDensities(const std::vector<int> &folderDensities);
 
 // The set of qualifiers whose generated folders a folder's definitions go
 // to: its qualifiers without the smallest width. Every generated folder has

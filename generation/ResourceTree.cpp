@@ -7,11 +7,14 @@
 #include "generation/IgnoredByAndroid.h"
 
 #include <QDir>
+#include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 bool isDimensionEntry(const xml::Node &node)
 {
@@ -120,6 +123,13 @@ ResourceFile ResourceFile::of(const QString &path, const QString &shown, const Q
         file.generatedBytes = content;
         return file;
     }
+    readAsHandWritten(file, content, inSmallestWidthFolder, keepSp);
+    return file;
+}
+
+void readAsHandWritten(ResourceFile &file, const QByteArray &content, bool inSmallestWidthFolder, bool keepSp)
+{
+    const QString &shown = file.shown;
     // A file in an ASCII-based encoding without the word holds no dimension,
     // and need not be parsed, unless it may stand in the way of a generated one.
     if (inSmallestWidthFolder || std::string_view(content.constData(), size_t(content.size())).find("dimen") != std::string_view::npos ||
@@ -128,8 +138,50 @@ ResourceFile ResourceFile::of(const QString &path, const QString &shown, const Q
         file.entries = entriesOf(*file.document, shown, keepSp);
         file.holdsOtherResources = holdsAnotherResource(*file.document);
     }
-    return file;
 }
+
+namespace {
+
+// A generated file copied from another module into the same place of this
+// one (values-sw600dp/dimens.xml of app into lib) names sources that this
+// tree has too, but they define none of its dimensions: it is a person's,
+// read as hand-written, never replaced or removed. A file whose sources
+// are gone altogether stays the tree's: the leftover of a run, removed as stale.
+void takeCopiesOfOtherTrees(ResourceTree &tree, bool keepSp)
+{
+    QHash<QString, QSet<QString>> namesOfSource;
+    for (const ValuesFolder &folder : tree.folders) {
+        for (const ResourceFile &file : folder.files) {
+            if (!file.generated()) {
+                const QStringList names = file.dimensionNames();
+                namesOfSource.insert(folder.name + u'/' + file.name, QSet<QString>(names.cbegin(), names.cend()));
+            }
+        }
+    }
+    for (ValuesFolder &folder : tree.folders) {
+        for (ResourceFile &file : folder.files) {
+            if (!file.generated())
+                continue;
+            bool sourceHere = false;
+            QSet<QString> defined;
+            for (const QString &source : file.marker->sources) {
+                if (const auto names = namesOfSource.constFind(source); names != namesOfSource.cend()) {
+                    sourceHere = true;
+                    defined.unite(*names);
+                }
+            }
+            const QStringList names = file.dimensionNames();
+            if (!sourceHere || names.isEmpty() || std::any_of(names.cbegin(), names.cend(), [&](const QString &name) { return defined.contains(name); }))
+                continue;
+            file.copyOf = madeForText(*file.marker) + QStringLiteral(" in another res folder, whose dimensions its sources here do not define");
+            file.marker.reset();
+            const QByteArray content = std::exchange(file.generatedBytes, {});
+            readAsHandWritten(file, content, true, keepSp);
+        }
+    }
+}
+
+} // namespace
 
 ResourceTree ResourceTree::read(const QString &res, const QString &shownFrom, bool keepSp)
 {
@@ -173,6 +225,7 @@ ResourceTree ResourceTree::read(const QString &res, const QString &shownFrom, bo
     Failures::throwAny(all);
     for (const QStringList &inFolder : skipped)
         tree.skipped << inFolder;
+    takeCopiesOfOtherTrees(tree, keepSp);
     return tree;
 }
 

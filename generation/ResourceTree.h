@@ -69,6 +69,10 @@ struct ResourceFile {
     static ResourceFile of(const QString &path, const QString &shown, const QByteArray &content, bool inSmallestWidthFolder, bool keepSp);
 };
 
+// Reads content into file as a person's file: its dimensions parsed.
+// Throws Failure as ResourceTree::read() does.
+void readAsHandWritten(ResourceFile &file, const QByteArray &content, bool inSmallestWidthFolder, bool keepSp);
+
 struct ValuesFolder {
     QString name;
     Qualifiers qualifiers;

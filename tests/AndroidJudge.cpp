@@ -146,6 +146,9 @@ std::optional<DeviceValue> ApkJudge::valueFor(const QString &name, const QString
         ADD_FAILURE() << "Android reads no configuration of " << device.toStdString();
         return std::nullopt;
     }
+    // A device's locale has a script, computed where its settings name none (zh-rTW is Hant).
+    if (configuration.localeScript[0] == 0)
+        configuration.computeScript();
     state_->assets.SetConfiguration(configuration);
     android::Res_value value;
     android::ResTable_config selected;
@@ -209,7 +212,28 @@ std::vector<Device> androidDevices(const QList<int> &widths)
         smallestWidths.insert(width);
         smallestWidths.insert(width - 1);
     }
+    // What a device has besides its screen, taken in turn: locales (with a
+    // script that the device computes, as Android does), API levels, UI
+    // modes, round screens, colour modes, touch, keyboards and navigation.
+    // Each list's length is prime to the others', so that over the grid each
+    // pairs with every other.
+    static const char *const locales[] = {"en-rUS-ldltr", "de-rDE-ldltr", "ar-rEG-ldrtl", "de-rAT-ldltr", "b+sr+Latn+RS-ldltr", "zh-rTW-ldltr", "fr-ldltr"};
+    static const int apis[] = {17, 19, 21, 23, 24, 26, 28, 30, 33, 34, 29};
+    static const char *const uiModes[] = {"", "desk", "car", "television", "watch", "appliance", "", "vrheadset", "", "", "", "", ""};
+    static const char *const rounds[] = {"", "notround", "round"};
+    static const char *const colours[] = {"", "nowidecg-lowdr", "widecg-highdr", "widecg-lowdr", "nowidecg-highdr"};
+    static const char *const inputs[] = {"finger-keysexposed-nokeys-navexposed-nonav", "finger-keyssoft-nokeys-navhidden-nonav",
+                                         "notouch-keyshidden-qwerty-navexposed-dpad", "stylus-keysexposed-12key-navhidden-trackball",
+                                         "finger-keyshidden-qwerty-navexposed-wheel", "", "finger-keyssoft-nokeys-navexposed-nonav",
+                                         "finger-keysexposed-qwerty-navhidden-nonav", "finger-keyssoft-nokeys-navhidden-dpad",
+                                         "", "finger-keyssoft-nokeys-navexposed-nonav", "finger-keyssoft-12key-navexposed-nonav",
+                                         "finger-keyssoft-nokeys-navhidden-nonav", "finger-keyssoft-nokeys-navexposed-nonav",
+                                         "finger-keysexposed-nokeys-navexposed-nonav", "finger-keyssoft-nokeys-navexposed-nonav",
+                                         "finger-keyssoft-nokeys-navexposed-nonav"};
+    static const char *const densities[] = {"ldpi", "mdpi", "tvdpi", "hdpi", "xhdpi", "420dpi", "xxhdpi", "xxxhdpi"};
     std::vector<Device> devices;
+    size_t turn = 0;
+    const auto part = [](const char *text) { return *text == 0 ? QString() : QString::fromLatin1(text) + u'-'; };
     for (const int sw : smallestWidths) {
         // A phone's or tablet's long screen, and a squarer one.
         for (const int longSide : {sw * 16 / 9, sw * 4 / 3}) {
@@ -219,19 +243,20 @@ std::vector<Device> androidDevices(const QList<int> &widths)
                 const char *longness = longSide * 3 / 5 >= sw - 1 ? "long" : "notlong";
                 const int width = land ? longSide : sw;
                 const int height = land ? sw : longSide;
-                for (const char *locale : {"en-rUS-ldltr", "de-rDE-ldltr", "ar-rEG-ldrtl"}) {
+                for (const char *density : densities) {
                     for (const char *night : {"notnight", "night"}) {
-                        for (const int api : {19, 30}) {
-                            devices.push_back({sw, width, height,
-                                               QStringLiteral("%1-sw%2dp-w%3dp-h%4dp-%5-%6-%7-%8-xhdpi-v%9")
-                                                   .arg(QString::fromLatin1(locale))
-                                                   .arg(sw)
-                                                   .arg(width)
-                                                   .arg(height)
-                                                   .arg(QString::fromLatin1(size), QString::fromLatin1(longness),
-                                                        land ? QStringLiteral("land") : QStringLiteral("port"), QString::fromLatin1(night))
-                                                   .arg(api)});
-                        }
+                        ++turn;
+                        const int api = apis[turn % std::size(apis)];
+                        // A round screen and the colour modes are there from API 23 and 26 on.
+                        const char *round = api >= 23 ? rounds[turn % std::size(rounds)] : "";
+                        const char *colour = api >= 26 ? colours[turn % std::size(colours)] : "";
+                        const char *uiMode = uiModes[turn % std::size(uiModes)];
+                        if (api < 26 && QByteArray(uiMode) == "vrheadset")
+                            uiMode = "";
+                        devices.push_back({sw, width, height,
+                                           part(locales[turn % std::size(locales)]) + QStringLiteral("sw%1dp-w%2dp-h%3dp-").arg(sw).arg(width).arg(height) +
+                                               part(size) + part(longness) + part(round) + part(colour) + (land ? QStringLiteral("land-") : QStringLiteral("port-")) +
+                                               part(uiMode) + part(night) + part(density) + part(inputs[turn % std::size(inputs)]) + QStringLiteral("v%1").arg(api)});
                     }
                 }
             }

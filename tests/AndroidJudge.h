@@ -77,9 +77,11 @@ struct Device {
 
 // Phones to large tablets, from 300dp to 1300dp of smallest width, between
 // the widths of widths and on them: each in both orientations, of a long and
-// a squarer screen, by day and by night, in a left-to-right and a
-// right-to-left locale, at one density and two API levels; the screen size
-// and long from the sides. Several hundred devices.
+// a squarer screen, at every density from ldpi to xxxhdpi (420dpi too), by
+// day and by night; with locales (scripts as the device computes them), API
+// levels from 17 to 34, UI modes, round screens, colour modes, touch,
+// keyboards and navigation taken in turn; the screen size and long from the
+// sides. Over a thousand devices.
 std::vector<Device> androidDevices(const QList<int> &widths);
 
 // Whether the judge is there for this build; where it is not, a test skips.

@@ -296,6 +296,36 @@ INSTANTIATE_TEST_SUITE_P(
                   {"values-w600dp/dimens.xml", "<dimen name='d0'>17dp</dimen>"},
                   {"values-sw600dp-land/dimens.xml", "<dimen name='d0'>60dp</dimen>"},
                   {"values-sw600dp-v21/dimens.xml", "<dimen name='d0'>0dp</dimen>"}}},
+        // A density is no filter: Android takes the nearest, below the
+        // smallest width, so a tier written for one density is every
+        // density's at its width, and a value for a density never hides one
+        // that others take (a px, a 0dp, a reference).
+        TreeCase{"a tier written for one density",
+                 {{"values/dimens.xml", "<dimen name='margin'>16dp</dimen><dimen name='gap'>8dp</dimen>"},
+                  {"values-sw600dp-xhdpi/dimens.xml", "<dimen name='margin'>30dp</dimen>"},
+                  {"values-hdpi/dimens.xml", "<dimen name='gap'>9dp</dimen>"},
+                  {"values-sw720dp-xxhdpi/dimens.xml", "<dimen name='gap'>20dp</dimen>"},
+                  {"values-sw600dp-nodpi/dimens.xml", "<dimen name='gap'>14dp</dimen>"}}},
+        TreeCase{"values for densities beside ones that stay",
+                 {{"values/dimens.xml", "<dimen name='divider'>1px</dimen><dimen name='none'>0dp</dimen><dimen name='base'>@dimen/none</dimen>"},
+                  {"values-xhdpi/dimens.xml", "<dimen name='divider'>0.5dp</dimen><dimen name='none'>2dp</dimen>"},
+                  {"values-nodpi/dimens.xml", "<dimen name='base'>32dp</dimen>"},
+                  {"values-anydpi/dimens.xml", "<dimen name='none'>3dp</dimen>"}}},
+        // As a file manager writes its drawer's width for every density.
+        TreeCase{"a value for every density",
+                 {{"values/dimens.xml", "<dimen name='drawer_width'>240dp</dimen>"},
+                  {"values-ldpi/dimens.xml", "<dimen name='drawer_width'>200dp</dimen>"},
+                  {"values-mdpi/dimens.xml", "<dimen name='drawer_width'>250dp</dimen>"},
+                  {"values-hdpi/dimens.xml", "<dimen name='drawer_width'>260dp</dimen>"},
+                  {"values-xhdpi/dimens.xml", "<dimen name='drawer_width'>270dp</dimen>"},
+                  {"values-xxhdpi/dimens.xml", "<dimen name='drawer_width'>304dp</dimen>"}}},
+        // Android's compiler gives either colour mode version 26: a
+        // generated lowdr folder beside a tier for 24 is one configuration.
+        TreeCase{"colour modes beside a tier for a version",
+                 {{"values/dimens.xml", "<dimen name='a'>16dp</dimen><dimen name='b'>10dp</dimen>"},
+                  {"values-lowdr/dimens.xml", "<dimen name='a'>12dp</dimen>"},
+                  {"values-nowidecg/dimens.xml", "<dimen name='b'>11dp</dimen>"},
+                  {"values-sw600dp-v24/dimens.xml", "<dimen name='a'>20dp</dimen><dimen name='b'>21dp</dimen>"}}},
         TreeCase{"case forms, encodings and file names",
                  {{"values/x--y.xml", "<dimen name='a'>16dp</dimen><dimen name='b'>10dp</dimen><dimen name='c'>3dp</dimen>"},
                   {"values-EN/dimens.xml", "<dimen name='a'>20dp</dimen>"},

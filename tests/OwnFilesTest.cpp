@@ -172,6 +172,42 @@ TEST(OwnFiles, ACopyOfAGeneratedFileIsAPersons)
     EXPECT_EQ(run.standardError.count(QStringLiteral("is a copy of a generated file")), 2) << run.standardError.toStdString();
 }
 
+// A generated file copied into the same place of another module names a
+// source that module has too, but one that defines none of its dimensions:
+// it is a person's there, kept by that module's generate and clean. A file
+// whose source went is still the run's, and goes as stale.
+TEST(OwnFiles, ACopyIntoAnotherModuleIsAPersons)
+{
+    const App app;
+    app.write(QStringLiteral("lib/res/values/dimens.xml"), resources("<dimen name=\"card_gap\">4dp</dimen>"));
+    const QStringList generateApp{QStringLiteral("generate"), QStringLiteral("--quiet"), QStringLiteral("--widths"), QStringLiteral("600"),
+                                  QStringLiteral("res")};
+    ASSERT_EQ(app.run(generateApp).exitCode, 0);
+    const QString copy = QStringLiteral("lib/res/values-sw600dp/dimens.xml");
+    app.copy(QStringLiteral("res/values-sw600dp/dimens.xml"), copy);
+    const QByteArray copied = app.read(copy);
+
+    CliRun run = app.run({QStringLiteral("generate"), QStringLiteral("--widths"), QStringLiteral("600"), QStringLiteral("lib/res")});
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_EQ(app.read(copy), copied);
+    EXPECT_TRUE(linuxForm(run.standardError).contains(QStringLiteral("note: %1 (from values/dimens.xml for smallest width 600dp in another res "
+                                                                     "folder, whose dimensions its sources here do not define) is a copy")
+                                                          .arg(copy)))
+        << run.standardError.toStdString();
+    // The module's own value goes beside the copy, which holds the app's.
+    EXPECT_TRUE(app.read(QStringLiteral("lib/res/values-sw600dp/dimens_generated.xml")).contains("card_gap"));
+    run = app.run({QStringLiteral("clean"), QStringLiteral("lib/res")});
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_EQ(app.read(copy), copied);
+
+    // In the app itself, with its source gone, the file is a leftover of its runs.
+    QFile::remove(app.path(QStringLiteral("res/values/dimens.xml")));
+    app.write(QStringLiteral("res/values/other.xml"), resources("<dimen name=\"gap\">8dp</dimen>"));
+    run = app.run(generateApp);
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_FALSE(app.exists(QStringLiteral("res/values-sw600dp/dimens.xml")));
+}
+
 // clean removes what the same settings make generate write, wherever that is.
 TEST(OwnFiles, CleanTakesTheOutputResOfTheSettings)
 {

@@ -3,7 +3,8 @@
 // Seeded random res trees for the differential test: values and qualified
 // overrides, hand-written tiers with and without other qualifiers, values
 // written for window sizes and screen sizes, px, references, floats,
-// locales, night and versions, in several files. Each seed gives one tree,
+// locales, night, versions, densities (nodpi and anydpi too), colour modes
+// and round screens, in several files. Each seed gives one tree,
 // the same on every machine.
 
 #include <QByteArray>
@@ -26,6 +27,11 @@ inline RandomTree randomTree(uint32_t seed)
         "land", "night", "de", "ar", "ldrtl", "v21", "land-night", "de-land", "port", "w600dp", "w820dp", "w1000dp", "h720dp",
         "w600dp-land", "large", "xlarge", "large-land", "sw600dp", "sw720dp", "sw600dp-land", "sw720dp-land", "sw700dp", "sw380dp",
         "sw600dp-night", "sw800dp-w1000dp", "land-v21", "sw600dp-v21",
+        // Densities, which Android takes by nearness, and tiers for one of them.
+        "ldpi", "mdpi", "hdpi", "xhdpi", "420dpi", "xxhdpi", "nodpi", "anydpi", "land-hdpi", "night-xhdpi", "sw600dp-xhdpi",
+        "sw720dp-xxhdpi", "sw600dp-nodpi", "sw600dp-hdpi",
+        // Colour modes and round screens, which Android's compiler gives a version.
+        "lowdr", "highdr", "nowidecg", "widecg", "round", "notround", "sw600dp-v24",
     };
     RandomTree tree;
     const int names = 2 + below(5);
