@@ -6,13 +6,14 @@
 #include "xml/FileSave.h"
 
 #include <QCommandLineParser>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <optional>
 
-const char *const gradleSetupUsage = "gradle-setup [--check] [--quiet] [PROJECT]";
+const char *const gradleSetupUsage = "gradle-setup [--check] [--replace-edited] [--quiet] [PROJECT]";
 
 namespace {
 
@@ -22,6 +23,35 @@ const QStringList scriptNames{QStringLiteral("dimenscale.gradle"), QStringLitera
 // Every version of the files starts so; a file there that does not is someone else's.
 const QByteArray scriptsStart = "// dimenscale in an Android build.";
 const QByteArray variantScriptStart = "// The tasks of dimenscale.gradle";
+
+// The SHA-256 of the files as earlier builds of dimenscale wrote them: one
+// of those is updated in silence, any other content is an edit of a person's.
+const QStringList earlierVersions{
+    QStringLiteral("31fa39e40e422d73786fbe279bd22d0a6b9ae811b3470002a6ae95a361ec3c78"),
+    QStringLiteral("62684bf2f788651b0b6ed064dacb6bb3458c0699373258616c1fc564fedb9096"),
+    QStringLiteral("277b8a5e97db3b46b63ceef53f65f8abd248245ada86a65f2577b44ed373d4ec"),
+};
+
+bool isAnEarlierVersion(const QByteArray &content)
+{
+    return earlierVersions.contains(QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex()));
+}
+
+// A file, or the folder of the files, that is a link leading out of the
+// project: written through, it would change a copy that other projects share.
+std::optional<QString> linkOutOf(const QString &root, const QString &path)
+{
+    const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
+    for (const QString &place : {QFileInfo(path).path(), path}) {
+        const QFileInfo info(place);
+        if (!info.isSymLink())
+            continue;
+        const QString target = info.canonicalFilePath().isEmpty() ? info.symLinkTarget() : info.canonicalFilePath();
+        if (target != canonicalRoot && !target.startsWith(canonicalRoot + u'/'))
+            return place;
+    }
+    return std::nullopt;
+}
 
 QByteArray bundled(const QString &name)
 {
@@ -71,12 +101,15 @@ int runGradleSetup(const QStringList &commandLine, const QString &workingFolder,
         "installers use), and one of another minor version fails the dimenscale tasks with what to do. "
         "One line in the build.gradle at the project's root applies them to every Android module:\n\n"
         "  apply from: 'gradle/dimenscale/dimenscale.gradle'\n\n"
-        "Files at that place that dimenscale did not write are never replaced.\n\n"
+        "Files at that place that dimenscale did not write are never replaced, nor are its files edited by hand "
+        "unless --replace-edited says so, nor written through a link that leads out of the project.\n\n"
         "Exit status: 0 done (with --check: the files are as this version writes them), 1 an error (with --check: "
         "files to write), 2 a usage error."));
     const QCommandLineOption check(QStringLiteral("check"), QStringLiteral("Write nothing; exit 1 if a file is missing or different."));
     const QCommandLineOption quiet(QStringList{QStringLiteral("q"), QStringLiteral("quiet")}, QStringLiteral("Print errors only."));
-    parser.addOptions({check, quiet});
+    const QCommandLineOption replaceEdited(QStringLiteral("replace-edited"),
+                                           QStringLiteral("Replace the files of dimenscale edited by hand too, the edits lost."));
+    parser.addOptions({check, replaceEdited, quiet});
     parser.addPositionalArgument(QStringLiteral("PROJECT"),
                                  QStringLiteral("The Android project's root folder (default: the project around this folder)."),
                                  QStringLiteral("[PROJECT]"));
@@ -105,6 +138,7 @@ int runGradleSetup(const QStringList &commandLine, const QString &workingFolder,
         std::vector<xml::FileToSave> saves;
         std::vector<QByteArray> contents;
         QStringList toWrite;
+        QStringList edited;
         for (const QString &name : scriptNames) {
             const QString path = QDir(root).filePath(scriptsFolder + u'/' + name);
             const QByteArray wanted = bundled(name);
@@ -113,12 +147,23 @@ int runGradleSetup(const QStringList &commandLine, const QString &workingFolder,
                 continue;
             if (now && !now->startsWith(scriptsStart) && !now->startsWith(variantScriptStart))
                 throw Failure(QStringLiteral("%1 is not a file of dimenscale: move it away; nothing was written").arg(shown(path)));
+            if (const std::optional<QString> link = linkOutOf(root, path))
+                throw Failure(QStringLiteral("%1 is a link to %2, outside the project: writing through it would change the files of every "
+                                             "project that shares them; make it a file of the project's own; nothing was written")
+                                  .arg(shown(*link), QDir::toNativeSeparators(QFileInfo(*link).symLinkTarget())));
+            if (now && !isAnEarlierVersion(*now) && !parser.isSet(replaceEdited) && !parser.isSet(check))
+                throw Failure(QStringLiteral("%1 was edited by hand since dimenscale wrote it: the edits would be lost; replace it "
+                                             "with: dimenscale-cli gradle-setup --replace-edited%2; nothing was written")
+                                  .arg(shown(path), given.isEmpty() ? QString() : u' ' + shellQuoted(given)));
+            if (now && !isAnEarlierVersion(*now))
+                edited << path;
             toWrite << path;
             contents.push_back(wanted);
         }
         if (parser.isSet(check)) {
             for (const QString &path : toWrite)
-                terminal.printError(QStringLiteral("%1: %2").arg(QFileInfo::exists(path) ? u"different" : u"missing", shown(path)));
+                terminal.printError(QStringLiteral("%1: %2").arg(edited.contains(path) ? u"edited by hand" : QFileInfo::exists(path) ? u"different" : u"missing",
+                                                                 shown(path)));
             if (!toWrite.isEmpty()) {
                 terminal.printError(QStringLiteral("the Gradle files are not those of dimenscale-cli %1; write them with: dimenscale-cli gradle-setup%2")
                                         .arg(QStringLiteral(DIMENSCALE_VERSION), given.isEmpty() ? QString() : u' ' + shellQuoted(given)));

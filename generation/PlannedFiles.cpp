@@ -6,6 +6,8 @@
 #include "generation/GeneratedMarker.h"
 #include "xml/XmlDocument.h"
 
+#include <QDir>
+
 #include <exception>
 #include <optional>
 
@@ -186,6 +188,14 @@ std::vector<GeneratedFile> plannedFilesOf(const std::map<QString, Target> &targe
         files.addTarget(file.realPath, file.shown, file.throughLink);
         if (const std::exception_ptr &failure = failures[size_t(&file - targetFiles.data())])
             std::rethrow_exception(failure);
+        // A link out of the res folder leads into a folder the run does not
+        // own (another module's res, a shared copy): written through, that
+        // folder's file would take this app's values.
+        if (file.throughLink && !file.realPath.startsWith(realRes + u'/'))
+            throw Failure(QStringLiteral("%1 leads through a link to %2, outside %3: the run writes only into the res folder it owns; "
+                                         "make the folder one of its own; nothing was written")
+                              .arg(file.shown, QDir::toNativeSeparators(output.shownPath(file.realPath)),
+                                   QDir::toNativeSeparators(output.shownPath(output.res))));
         planned.push_back(std::move(*file.planned));
         if (changedEntries != nullptr)
             addChangedEntries(*file.target, planned.back(), file.known, *changedEntries);

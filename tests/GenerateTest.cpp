@@ -317,16 +317,19 @@ TEST(Generate, PlansOnRealPaths)
                                                 "through a link: generating it would replace a file that is read; nothing was written\n"));
     EXPECT_EQ(linkedToTheBase.read(theBase), base);
 
+    // A link out of the res folder leads into a folder the run does not own:
+    // never written through, nor removed from there once no longer made.
     const Project sharedFolder;
     QDir().mkpath(sharedFolder.path(QStringLiteral("shared")));
+    sharedFolder.write(QStringLiteral("shared/dimens.xml"), QByteArray::fromStdString(generated600));
     ASSERT_TRUE(QFile::link(QStringLiteral("../shared"), sharedFolder.path(QStringLiteral("res/values-sw600dp"))));
     run = sharedFolder.generate(widths("600"));
-    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
-    EXPECT_EQ(linuxForm(run.standardOutput), QStringLiteral("wrote res/values-sw600dp/dimens.xml (through a link to shared/dimens.xml)\n"
-                                                 "1 file: 1 written, 0 unchanged\n"));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(linuxForm(run.standardError), QStringLiteral("dimenscale-cli: res/values-sw600dp/dimens.xml leads through a link to "
+                                                           "shared/dimens.xml, outside res: the run writes only into the res folder it "
+                                                           "owns; make the folder one of its own; nothing was written\n"));
     EXPECT_TRUE(QFileInfo(sharedFolder.path(QStringLiteral("res/values-sw600dp"))).isSymLink());
     EXPECT_EQ(sharedFolder.read(QStringLiteral("shared/dimens.xml")).toStdString(), generated600);
-    // Once no longer made, it is not removed from outside the res folder.
     run = sharedFolder.generate(widths("720"));
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(linuxForm(run.standardError).toStdString(),

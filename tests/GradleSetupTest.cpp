@@ -53,14 +53,67 @@ TEST_F(GradleSetup, WritesTheProgramsOwnFilesOnceAndNamesTheLinesToChange)
     EXPECT_TRUE(again.standardOutput.startsWith(QStringLiteral("the Gradle files in %1 are those of dimenscale-cli").arg(QDir::toNativeSeparators(QStringLiteral("gradle/dimenscale"))))) << again.standardOutput.toStdString();
     EXPECT_EQ(again.standardError, QString());
 
-    // An older version's file is updated; --check names it first.
-    folder.write(variantScript, "// The tasks of dimenscale.gradle, of an older version\n");
+    // A file as an earlier build wrote it is updated; --check names it first.
+    folder.write(script, readFile(testData("gradle-earlier/dimenscale.gradle")));
     const CliRun check = run({QStringLiteral("--check")});
     EXPECT_EQ(check.exitCode, 1);
-    EXPECT_TRUE(linuxForm(check.standardError).contains(QStringLiteral("different: ") + variantScript)) << check.standardError.toStdString();
-    EXPECT_EQ(linuxForm(run({}).standardOutput), QStringLiteral("wrote %1\n").arg(variantScript));
+    EXPECT_TRUE(linuxForm(check.standardError).contains(QStringLiteral("different: ") + script)) << check.standardError.toStdString();
+    EXPECT_EQ(linuxForm(run({}).standardOutput), QStringLiteral("wrote %1\n").arg(script));
+    EXPECT_EQ(read(script), bundledScript("dimenscale.gradle"));
+}
+
+// A file of dimenscale edited by hand is a person's work: the run stops at
+// it and says how to replace it, --check calls it edited, and
+// --replace-edited replaces it.
+TEST_F(GradleSetup, StopsAtAnEditUntilToldToReplaceIt)
+{
+    ASSERT_EQ(run({QStringLiteral("--quiet")}).exitCode, 0);
+    const QByteArray edited = bundledScript("dimenscale-variant-api.gradle") + "// our team's tweak\n";
+    folder.write(variantScript, edited);
+    const CliRun stopped = run({});
+    EXPECT_EQ(stopped.exitCode, 1);
+    EXPECT_EQ(linuxForm(stopped.standardError),
+              QStringLiteral("dimenscale-cli: %1 was edited by hand since dimenscale wrote it: the edits would be lost; replace it with: "
+                             "dimenscale-cli gradle-setup --replace-edited; nothing was written\n")
+                  .arg(variantScript));
+    EXPECT_EQ(read(variantScript), edited);
+    const CliRun check = run({QStringLiteral("--check")});
+    EXPECT_EQ(check.exitCode, 1);
+    EXPECT_TRUE(linuxForm(check.standardError).contains(QStringLiteral("edited by hand: ") + variantScript)) << check.standardError.toStdString();
+    const CliRun replaced = run({QStringLiteral("--replace-edited")});
+    EXPECT_EQ(replaced.exitCode, 0) << replaced.standardError.toStdString();
     EXPECT_EQ(read(variantScript), bundledScript("dimenscale-variant-api.gradle"));
 }
+
+#ifndef _WIN32
+// A link to a copy that other projects share is never written through:
+// the file or its folder, and the run names the link.
+TEST_F(GradleSetup, RefusesToWriteThroughALinkOutOfTheProject)
+{
+    TestFolder shared;
+    QDir().mkpath(shared.path(QStringLiteral("dimenscale")));
+    const QByteArray theirs = readFile(testData("gradle-earlier/dimenscale.gradle"));
+    shared.write(QStringLiteral("dimenscale/dimenscale.gradle"), theirs);
+    QDir().mkpath(folder.path(QStringLiteral("gradle")));
+    for (const bool linkTheFolder : {false, true}) {
+        QDir(folder.path(QStringLiteral("gradle/dimenscale"))).removeRecursively();
+        QFile::remove(folder.path(QStringLiteral("gradle/dimenscale")));
+        if (linkTheFolder) {
+            ASSERT_TRUE(QFile::link(shared.path(QStringLiteral("dimenscale")), folder.path(QStringLiteral("gradle/dimenscale"))));
+        } else {
+            QDir().mkpath(folder.path(QStringLiteral("gradle/dimenscale")));
+            ASSERT_TRUE(QFile::link(shared.path(QStringLiteral("dimenscale/dimenscale.gradle")), folder.path(script)));
+        }
+        const CliRun refused = run({});
+        EXPECT_EQ(refused.exitCode, 1) << linkTheFolder;
+        EXPECT_TRUE(linuxForm(refused.standardError).contains(QStringLiteral(" is a link to ") + shared.path(QStringLiteral("dimenscale"))))
+            << refused.standardError.toStdString();
+        EXPECT_TRUE(refused.standardError.contains(QStringLiteral("outside the project"))) << refused.standardError.toStdString();
+        EXPECT_EQ(readFile(shared.path(QStringLiteral("dimenscale/dimenscale.gradle"))), theirs);
+        EXPECT_FALSE(QFileInfo::exists(shared.path(QStringLiteral("dimenscale/dimenscale-variant-api.gradle"))));
+    }
+}
+#endif
 
 TEST_F(GradleSetup, RefusesWhatItCannotOwnAndWritesNothing)
 {

@@ -133,6 +133,26 @@ INSTANTIATE_TEST_SUITE_P(
                                  app.read(QStringLiteral("out/values-sw600dp/dimens.xml")).replace("26.67dp", "25dp"));
                    }, "edited by hand since it was generated"}));
 
+#ifndef _WIN32
+// A values folder of the output that is a link leads into a folder no run of
+// this variant owns: never written through.
+INSTANTIATE_TEST_SUITE_P(
+    OwnFilesThroughLinks, VariantOutput,
+    testing::Values(
+        OutputCase{"a link into another module's res folder", [](const App &app) {
+                       app.write(QStringLiteral("lib/res/values-sw600dp/dimens.xml"), resources("<dimen name=\"margin\">30dp</dimen>"));
+                       QDir().mkpath(app.path(QStringLiteral("out")));
+                       ASSERT_TRUE(QFile::link(QStringLiteral("../lib/res/values-sw600dp"), app.path(QStringLiteral("out/values-sw600dp"))));
+                   }, "holds the hand-written file out/values-sw600dp/dimens.xml"},
+        OutputCase{"a link to another module's generated folder", [](const App &app) {
+                       app.write(QStringLiteral("lib/res/values/dimens.xml"), resources("<dimen name=\"margin\">10dp</dimen>"));
+                       ASSERT_EQ(app.run({QStringLiteral("generate"), QStringLiteral("--quiet"), QStringLiteral("--widths"), QStringLiteral("600"),
+                                          QStringLiteral("lib/res")}).exitCode, 0);
+                       QDir().mkpath(app.path(QStringLiteral("out")));
+                       ASSERT_TRUE(QFile::link(QStringLiteral("../lib/res/values-sw600dp"), app.path(QStringLiteral("out/values-sw600dp"))));
+                   }, "out/values-sw600dp/dimens.xml leads through a link to lib/res/values-sw600dp/dimens.xml, outside out"}));
+#endif
+
 // A copy of a generated file where no run made it (landscape tablets kept at
 // the portrait sizes, a tier of one's own) is a person's: read as a
 // hand-written file, named once, and left by generate and clean alike.
