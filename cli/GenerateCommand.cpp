@@ -9,6 +9,7 @@
 #include "project/KotlinSizes.h"
 #include "project/GenerationRequest.h"
 #include "project/ProjectSettings.h"
+#include "project/RunNotes.h"
 #include "project/ShellWords.h"
 
 #include <QDir>
@@ -143,85 +144,22 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine, const QS
     return arguments;
 }
 
-// The plan's notes; what a person can do about them (the hints) comes last,
-// after the note on deduping.
-void reportNotes(const GenerationPlan &plan, bool quiet, bool hints, Terminal &terminal)
+// The run's notes, in the words and order every door says them.
+void reportNotes(const GenerationPlan &plan, const Arguments &arguments, const QString &workingFolder, Terminal &terminal)
 {
-    if (quiet)
+    if (arguments.quiet)
         return;
-    for (const PlanNote &note : notesOf(plan)) {
-        if ((note.kind == PlanNote::Kind::widerThanTheScreenHint) == hints)
-            terminal.printError(QStringLiteral("note: %1").arg(note.text));
-    }
-}
-
-// Copies that keep a value winning survive a build only where aapt2 links
-// without resource deduping: said once, with the line for the build file,
-// unless every module's build file has it already. A variant's run is the
-// Gradle script's, which links so itself.
-void reportDeduping(const GenerationPlan &plan, const Arguments &arguments, const QString &workingFolder, Terminal &terminal)
-{
-    if (arguments.quiet || arguments.settings.variant || plan.copiedToKeepWinning.isEmpty())
-        return;
-    // The build files of the modules read, as shown: relative where the res
-    // folder was given so, and their text.
-    struct BuildFile {
-        QString shown;
-        QByteArray text;
-    };
-    std::vector<BuildFile> buildFiles;
-    QStringList seen;
-    bool withoutOne = false;
-    for (const QString &source : arguments.sources) {
-        const QString path = QDir::cleanPath(QDir(workingFolder).absoluteFilePath(source));
-        const QString buildFile = moduleBuildFileOf(QFileInfo(path).isDir() ? path : QFileInfo(path).dir().absoluteFilePath(QStringLiteral("..")));
-        QFile file(buildFile);
-        if (buildFile.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-            withoutOne = true;
-            continue;
-        }
-        if (seen.contains(buildFile))
-            continue;
-        seen << buildFile;
-        buildFiles.push_back({QFileInfo(source).isRelative() ? QDir::toNativeSeparators(QDir(workingFolder).relativeFilePath(buildFile))
-                                                             : QDir::toNativeSeparators(buildFile),
-                              file.readAll()});
-    }
-    // An app links its libraries' resources with its own: where the run has
-    // app modules, theirs are the build files that need the line.
-    const bool anApp = std::any_of(buildFiles.cbegin(), buildFiles.cend(), [](const BuildFile &file) { return file.text.contains("com.android.application"); });
-    QStringList lacking;
-    for (const BuildFile &file : buildFiles) {
-        if ((!anApp || file.text.contains("com.android.application")) && !file.text.contains("--no-resource-deduping"))
-            lacking << file.shown;
-    }
-    if (buildFiles.empty() && withoutOne)
-        lacking << QStringLiteral("the module's build.gradle");
-    if (lacking.isEmpty())
-        return;
-    terminal.printError(QStringLiteral("note: %1 copied into the smallest-width folders so that %2 over the scaled ones (%3%4); aapt2, "
-                                       "which the Android plugin links with, removes such copies unless it links without resource "
-                                       "deduping: add to the android block of %5: aaptOptions { additionalParameters '--no-resource-deduping' } "
-                                       "(dimenscale.gradle does so for its builds)")
-                            .arg(plan.copiedToKeepWinning.size() == 1 ? QStringLiteral("1 value is") : QStringLiteral("%1 values are").arg(plan.copiedToKeepWinning.size()),
-                                 plan.copiedToKeepWinning.size() == 1 ? QStringLiteral("it keeps winning") : QStringLiteral("they keep winning"),
-                                 QDir::toNativeSeparators(plan.copiedToKeepWinning.front()),
-                                 plan.copiedToKeepWinning.size() == 1 ? QString() : QStringLiteral(", ..."), lacking.join(QStringLiteral(", "))));
+    for (const PlanNote &note : notesOfRun(plan, {arguments.sources, arguments.resFolders, workingFolder, arguments.settings.variant}))
+        terminal.printError(QStringLiteral("%1: %2").arg(labelOf(note), note.text));
 }
 
 // The stale files that a run leaves, made before digests were recorded.
 qsizetype reportStaleLeft(const GenerationPlan &plan, Terminal &terminal)
 {
-    qsizetype left = 0;
-    for (const StaleFile &file : plan.stale) {
-        if (file.removed || file.editedByHand)
-            continue;
-        ++left;
-        terminal.printError(QStringLiteral("stale: %1 is generated, but no longer made by this run; made before dimenscale-cli "
-                                  "recorded digests, it may have been edited, so it is left: remove it with: %2")
-                       .arg(QDir::toNativeSeparators(file.path), removalCommand(file.path)));
-    }
-    return left;
+    const std::vector<PlanNote> left = staleLeftNotesOf(plan);
+    for (const PlanNote &note : left)
+        terminal.printError(QStringLiteral("%1: %2").arg(labelOf(note), note.text));
+    return qsizetype(left.size());
 }
 
 // With the system's separators, as a person there types paths.
@@ -335,11 +273,7 @@ int runGeneration(const QStringList &commandLine, const QString &workingFolder, 
         } catch (const ReplacementRefused &refused) {
             throw withOverwriteHint(refused);
         }
-        reportNotes(plan, arguments->quiet, false, terminal);
-        if (plan.dimensionsRead == 0 && !arguments->quiet)
-            terminal.printError(QStringLiteral("note: %1").arg(nothingToScaleNote(arguments->resFolders, workingFolder)));
-        reportDeduping(plan, *arguments, workingFolder, terminal);
-        reportNotes(plan, arguments->quiet, true, terminal);
+        reportNotes(plan, *arguments, workingFolder, terminal);
         return arguments->check ? check(plan, *arguments, terminal) : generate(plan, arguments->quiet, terminal);
     } catch (const UsageError &) {
         throw;

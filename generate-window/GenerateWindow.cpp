@@ -10,6 +10,7 @@
 #include "project/GenerateOptions.h"
 #include "project/GenerationRequest.h"
 #include "project/KotlinSizes.h"
+#include "project/RunNotes.h"
 #include "project/SettingsEditing.h"
 #include "project/ShellWords.h"
 #include "xml/FileSave.h"
@@ -151,7 +152,16 @@ GenerateWindow::GenerateWindow(QWidget *parent) : QWidget(parent), ui(std::make_
     for (QSpinBox *spin : {ui->spnBaseWidth, ui->spnDecimals})
         connect(spin, &QSpinBox::valueChanged, this, &GenerateWindow::previewLater);
     connect(ui->chkKeepSp, &QCheckBox::toggled, this, &GenerateWindow::previewLater);
-    connect(ui->spnMaxScale, &QDoubleSpinBox::valueChanged, this, &GenerateWindow::previewLater);
+    // No limit (0) and the least limit (1) are neighbours: a factor below 1
+    // would shrink every value, which no door takes.
+    connect(ui->spnMaxScale, &QDoubleSpinBox::valueChanged, this, [this](double value) {
+        if (value > 0 && value < 1) {
+            const QSignalBlocker block(ui->spnMaxScale);
+            ui->spnMaxScale->setValue(lastMaxScale_ < 1 ? 1 : 0);
+        }
+        lastMaxScale_ = ui->spnMaxScale->value();
+        previewLater();
+    });
     connect(ui->edtExclude, &QLineEdit::textEdited, this, &GenerateWindow::previewLater);
     connect(ui->edtFolder, &QLineEdit::returnPressed, this,
             [this] { Application::instance()->handle([this] { openFolder(ui->edtFolder->text()); }); });
@@ -311,6 +321,7 @@ OptionValues GenerateWindow::chosenOptions() const
     for (int row = 0; row < ui->lstOwnWidths->count(); ++row)
         widths << ui->lstOwnWidths->item(row)->data(Qt::UserRole).toInt();
     std::sort(widths.begin(), widths.end());
+    widths.erase(std::unique(widths.begin(), widths.end()), widths.end());
     return {{QStringLiteral("base-width"), ui->spnBaseWidth->value()},
             {QStringLiteral("decimals"), ui->spnDecimals->value()},
             {QStringLiteral("keep-sp"), ui->chkKeepSp->isChecked()},
@@ -339,6 +350,17 @@ void GenerateWindow::previewLater()
 void GenerateWindow::runJob(GenerationRunner::Task task)
 {
     previewTimer.stop();
+    // The table's validator, as for every other door: a value no other door
+    // takes (every width off) is neither previewed nor generated.
+    if (const std::optional<QString> problem = problemWithAny(chosenOptions())) {
+        if (task != GenerationRunner::Task::preview)
+            throw Failure(*problem);
+        planned_ = false;
+        showErrors(*problem);
+        ui->lblStatus->setText(tr("Mend the error above: nothing can be generated until then"));
+        updateActions();
+        return;
+    }
     GenerationRunner::Job job{task, folder_, sources_, chosenSettings(), std::nullopt};
     // The literal sizes do not depend on the settings: planned again only
     // when the files may have changed.
@@ -373,6 +395,13 @@ void GenerateWindow::btnAddWidthClick()
         throw Failure(tr("Type a width first"));
     if (chosenSettings().widths.contains(width))
         throw Failure(tr("The width %1 is in the list already").arg(width));
+    // A width of the boxes is ticked there, never added a second time.
+    for (const auto &[check, boxWidth] : widthBoxes) {
+        if (boxWidth == width) {
+            check->setChecked(true);
+            return;
+        }
+    }
     addOwnWidth(width);
     previewLater();
 }
@@ -392,6 +421,8 @@ void GenerateWindow::btnGenerateClick() { runJob(GenerationRunner::Task::generat
 
 void GenerateWindow::btnSaveSettingsClick()
 {
+    if (const std::optional<QString> problem = problemWithAny(chosenOptions()))
+        throw Failure(*problem);
     const QString file = settingsFile_.value_or(QDir(folder_).filePath(QString::fromLatin1(settingsFileName)));
     const QString shown = QDir(folder_).relativeFilePath(file);
     std::optional<QStringList> res;
@@ -496,8 +527,6 @@ void GenerateWindow::showOutcome(const GenerationRunner::Outcome &outcome)
         ui->lstResults->clear();
         if (!failed)
             showNotes(outcome.plan);
-        if (!failed && outcome.plan.dimensionsRead == 0)
-            ui->lstResults->addItem(tr("note: %1").arg(nothingToScaleNote(extractRes_, folder_)));
         return;
     }
     showResults(outcome);
@@ -559,9 +588,7 @@ void GenerateWindow::showResults(const GenerationRunner::Outcome &outcome)
         const QString path = QDir::toNativeSeparators(stale.path);
         if (stale.editedByHand)
             ui->lstResults->addItem(tr("stale, edited by hand since it was generated: %1: it holds %2").arg(path, stale.entries.join(QStringLiteral(", "))));
-        else if (!stale.removed)
-            ui->lstResults->addItem(tr("stale: %1 is generated, but no longer made; remove it with: %2").arg(path, removalCommand(stale.path)));
-        else if (outcome.task == GenerationRunner::Task::check)
+        else if (stale.removed && outcome.task == GenerationRunner::Task::check)
             ui->lstResults->addItem(tr("stale: %1 is no longer made; Generate removes it").arg(path));
         staleLeft += stale.removed && outcome.task == GenerationRunner::Task::generate ? 0 : 1;
     }
@@ -596,10 +623,14 @@ void GenerateWindow::showNotes(const GenerationPlan &plan)
 {
     // The command line's notes, in its words; the file they are about is the
     // tooltip. The tiers are among the results already.
-    for (const PlanNote &note : notesOf(plan)) {
+    std::vector<PlanNote> notes = notesOfRun(plan, {sources_, extractRes_, folder_, fromFile_.variant});
+    for (PlanNote &note : staleLeftNotesOf(plan))
+        notes.push_back(std::move(note));
+    for (const PlanNote &note : notes) {
         if (note.kind == PlanNote::Kind::tier)
             continue;
-        auto *item = new QListWidgetItem(tr("note: %1").arg(note.text), ui->lstResults);
+        auto *item = new QListWidgetItem(note.kind == PlanNote::Kind::staleLeft ? tr("stale: %1").arg(note.text) : tr("note: %1").arg(note.text),
+                                         ui->lstResults);
         if (!note.place.file.isEmpty())
             item->setToolTip(note.place.line == 0 ? note.place.file : QStringLiteral("%1:%2").arg(note.place.file).arg(note.place.line));
     }

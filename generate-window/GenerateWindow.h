@@ -127,4 +127,6 @@ private:
     QFileSystemWatcher watcher_;
     // The last preview found no error.
     bool planned_ = false;
+    // The factor shown before the last change, to step over those below 1.
+    double lastMaxScale_ = 0;
 };

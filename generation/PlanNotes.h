@@ -36,6 +36,12 @@ struct PlanNote {
         alsoRead,
         // A file passed over, and why.
         skipped,
+        // A run that read no dimension resource, and what the app has instead.
+        nothingToScale,
+        // Copies that need a link without resource deduping, and the line that asks for it.
+        deduping,
+        // A stale file a run leaves, and how to remove it.
+        staleLeft,
     };
     Kind kind;
     // Nothing (an empty file) for a note of the whole run.

@@ -203,6 +203,18 @@ QString helpOf(const GenerateOption &option)
     return help.contains(QStringLiteral("%1")) ? help.arg(defaultText(option)) : help;
 }
 
+std::optional<QString> problemWithAny(const OptionValues &values)
+{
+    for (const GenerateOption &option : generateOptions()) {
+        const auto value = values.constFind(QString::fromLatin1(option.key));
+        if (value == values.cend())
+            continue;
+        if (std::optional<QString> problem = problemWith(option, *value))
+            return problem;
+    }
+    return std::nullopt;
+}
+
 std::optional<QString> problemWith(const GenerateOption &option, const OptionValue &value, bool byNoun)
 {
     const QString name = byNoun ? QString::fromUtf8(option.noun) : QString::fromLatin1(option.key);

@@ -77,6 +77,9 @@ using OptionValues = QMap<QString, OptionValue>;
 // settings file's messages do; the command line's name it by its noun.
 std::optional<QString> problemWith(const GenerateOption &option, const OptionValue &value, bool byNoun = false);
 
+// The first problem of options given together, in the table's order, or nothing.
+std::optional<QString> problemWithAny(const OptionValues &values);
+
 // A value as typed on the command line or in a field ("2", "600,720",
 // "gap, margin"); throws UsageError with the command line's message.
 OptionValue valueOfText(const GenerateOption &option, const QString &text);

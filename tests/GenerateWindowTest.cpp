@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
@@ -50,6 +51,7 @@ private slots:
     void opensAnAppAndPreviewsEveryValue();
     void aChangedSettingIsPreviewedAgain();
     void anErrorInABaseKeepsGenerateOff();
+    void takesOnlyWhatEveryOtherDoorTakes();
     void generatesChecksAndReportsStaleFiles();
     void aFailedWriteIsShownAndReplacesNothing();
     void offersToExtractTheLiteralSizes();
@@ -239,6 +241,44 @@ void GenerateWindowTest::aChangedSettingIsPreviewedAgain()
     control<QPushButton>("btnRemoveWidth")->click();
     waitForIdle();
     QCOMPARE(window->chosenSettings().widths, QList<int>({320, 360, 600, 720}));
+}
+
+// The table's validator judges the window's settings as it judges the
+// command line's: a value no other door takes is neither generated nor saved.
+void GenerateWindowTest::takesOnlyWhatEveryOtherDoorTakes()
+{
+    openApp();
+    const QByteArray settings = read(QStringLiteral("dimenscale.toml"));
+    // One step up from no limit is the least limit, 1x, never a factor that shrinks.
+    auto *maxScale = control<QDoubleSpinBox>("spnMaxScale");
+    maxScale->stepUp();
+    QCOMPARE(maxScale->value(), 1.0);
+    maxScale->stepDown();
+    QCOMPARE(maxScale->value(), 0.0);
+
+    // Every width off: an error, Generate off, and Save refused.
+    for (QCheckBox *check : window->findChildren<QCheckBox *>(QRegularExpression(QStringLiteral("^chkWidth")))) {
+        if (check->isChecked())
+            check->click();
+    }
+    QTRY_VERIFY(!control<QPushButton>("btnGenerate")->isEnabled());
+    QVERIFY(control<QPlainTextEdit>("txtErrors")->toPlainText().contains(QStringLiteral("widths must name at least one width")));
+    control<QPushButton>("btnSaveSettings")->click();
+    QCOMPARE(messageTexts, QStringList{QStringLiteral("widths must name at least one width.")});
+    QCOMPARE(read(QStringLiteral("dimenscale.toml")), settings);
+
+    // A width of the boxes typed as one's own ticks its box: the list holds it once.
+    control<QSpinBox>("spnOwnWidth")->setValue(600);
+    control<QPushButton>("btnAddWidth")->click();
+    waitForIdle();
+    QVERIFY(control<QCheckBox>("chkWidth600")->isChecked());
+    QCOMPARE(control<QListWidget>("lstOwnWidths")->count(), 0);
+    control<QCheckBox>("chkWidth360")->click();
+    control<QSpinBox>("spnOwnWidth")->setValue(500);
+    control<QPushButton>("btnAddWidth")->click();
+    waitForIdle();
+    QVERIFY(control<QPushButton>("btnGenerate")->isEnabled());
+    QCOMPARE(window->chosenSettings().widths, QList<int>({360, 500, 600}));
 }
 
 void GenerateWindowTest::anErrorInABaseKeepsGenerateOff()
@@ -576,18 +616,43 @@ void GenerateWindowTest::eachSettingIsTheSameFromEveryDoor()
 void GenerateWindowTest::showsThePlansNotesAsTheCommandLineSaysThem()
 {
     writeApp();
-    write(QStringLiteral("dimenscale.toml"), "[generate]\nwidths = [360, 600, 720]\nexclude = [\"statsu_*\"]\n");
+    write(QStringLiteral("dimenscale.toml"), "[generate]\nwidths = [360, 600, 720, 1024]\nexclude = [\"statsu_*\"]\n");
+    write(QStringLiteral("settings.gradle"), "include ':app'\n");
+    write(QStringLiteral("app/build.gradle"), "apply plugin: 'com.android.application'\nandroid {\n}\n");
     write(QStringLiteral("app/src/main/res/values/wide.xml"), "<resources>\n<dimen name=\"feed_width\">400dp</dimen>\n</resources>\n");
+    // A value for wide windows, copied so that it keeps winning: the note on deduping.
+    write(QStringLiteral("app/src/main/res/values/gutter.xml"), "<resources>\n<dimen name=\"gutter\">8dp</dimen>\n</resources>\n");
+    write(QStringLiteral("app/src/main/res/values-w820dp/gutter.xml"), "<resources>\n<dimen name=\"gutter\">32dp</dimen>\n</resources>\n");
     window->openFolder(folder->path());
     waitForIdle();
-    const QStringList notes = results().filter(QStringLiteral("note: "));
+    const QStringList notes = results().filter(QRegularExpression(QStringLiteral("^(note|stale): ")));
     QVERIFY2(notes.contains(QStringLiteral("note: exclude 'statsu_*' matches no dimension")), qPrintable(notes.join(u'\n')));
-    QVERIFY2(notes.contains(QStringLiteral("note: ") + QDir::toNativeSeparators(QStringLiteral("app/src/main/res/values/wide.xml")) +
-                            QStringLiteral(":2: dimen \"feed_width\" is 666.67dp at smallest width 600dp, wider than the screen (allow-wide in "
-                                           "dimenscale.toml lets it be)")),
-             qPrintable(notes.join(u'\n')));
-    // The hint, and nothing of the tiers, which the results name themselves.
-    QVERIFY(notes.last().startsWith(QStringLiteral("note: exclude keeps a value wider than the screen")));
+    // The command line's notes for the same run, every one of them in the window
+    // (the settings file and the tiers among its files).
+    const CliRun run = runCliInProcess({QStringLiteral("generate"), QStringLiteral("--check")}, folder->path());
+    QStringList fromTheCommandLine;
+    for (const QString &line : run.standardError.split(u'\n')) {
+        if (line.startsWith(QStringLiteral("dimenscale-cli: note: ")) || line.startsWith(QStringLiteral("dimenscale-cli: stale: ")))
+            fromTheCommandLine << line.mid(QStringLiteral("dimenscale-cli: ").size());
+    }
+    QVERIFY2(fromTheCommandLine.filter(QStringLiteral("--no-resource-deduping")).size() == 1, qPrintable(run.standardError));
+    QVERIFY2(fromTheCommandLine.filter(QStringLiteral("wider than the screen")).size() >= 2, qPrintable(run.standardError));
+    QStringList inTheWindowsOrder;
+    for (const QString &note : fromTheCommandLine) {
+        // The settings file is the first of the files the window lists.
+        if (note.startsWith(QStringLiteral("note: settings from "))) {
+            QCOMPARE(control<QTreeWidget>("treeFiles")->topLevelItem(0)->child(0)->text(0), note.mid(20));
+            continue;
+        }
+        if (note.endsWith(QStringLiteral(" is hand-written: read as a tier, never changed"))) {
+            const QString tier = note.mid(6).section(QStringLiteral(" is hand-written"), 0, 0);
+            QVERIFY2(!control<QTreeWidget>("treeFiles")->findItems(tier, Qt::MatchExactly | Qt::MatchRecursive).isEmpty(), qPrintable(tier));
+            continue;
+        }
+        QVERIFY2(notes.contains(note), qPrintable(note + QStringLiteral("\nnot in the window's:\n") + notes.join(u'\n')));
+        inTheWindowsOrder << note;
+    }
+    QCOMPARE(notes, inTheWindowsOrder);
     QVERIFY(notes.filter(QStringLiteral("tier")).isEmpty());
 }
 
