@@ -163,20 +163,39 @@ GenerateWindow::GenerateWindow(QWidget *parent) : QWidget(parent), ui(std::make_
         previewLater();
     });
     connect(ui->edtExclude, &QLineEdit::textEdited, this, &GenerateWindow::previewLater);
-    connect(ui->edtFolder, &QLineEdit::returnPressed, this,
-            [this] { Application::instance()->handle([this] { openFolder(ui->edtFolder->text()); }); });
+    // A path typed that does not open stays, to be mended.
+    connect(ui->edtFolder, &QLineEdit::returnPressed, this, [this] {
+        Application::instance()->handle([this] {
+            const QString typed = ui->edtFolder->text();
+            try {
+                openFolder(typed);
+            } catch (const Failure &) {
+                ui->edtFolder->setText(typed);
+                throw;
+            }
+        });
+    });
     connect(&runner, &GenerationRunner::finished, this, &GenerateWindow::showOutcome);
     // F5 reads the app again; so does a change of its files.
     auto *reread = new QShortcut(QKeySequence::Refresh, this);
     connect(reread, &QShortcut::activated, this, [this] { Application::instance()->handle([this] { refresh(); }); });
-    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, [this] {
+    // A file changed is read again, and what the last action did stays listed.
+    const auto readAgainLater = [this] {
         extractionStale_ = true;
-        previewLater();
-    });
-    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this] {
-        extractionStale_ = true;
+        if (!sources_.isEmpty())
+            previewTimer.start();
+    };
+    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, readAgainLater);
+    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this, readAgainLater](const QString &changed) {
+        // A res folder changes when a run makes or removes a smallest-width
+        // folder: only a new or removed folder of another kind is read again.
+        const QStringList watched = watcher_.directories();
         watchFiles();
-        previewLater();
+        const bool aResFolder = std::any_of(sources_.cbegin(), sources_.cend(), [&](const QString &source) {
+            return QDir::cleanPath(QDir(folder_).absoluteFilePath(source)) == QDir::cleanPath(changed);
+        });
+        if (!aResFolder || watcher_.directories() != watched)
+            readAgainLater();
     });
     connect(ui->edtFind, &QLineEdit::textChanged, this, [this] {
         if (planned_)
@@ -229,6 +248,8 @@ void GenerateWindow::openFolder(const QString &folder)
     // on the app it showed, and nothing of the new one that an action could use.
     try {
         const QFileInfo info(folder.trimmed());
+        if (!info.exists())
+            throw Failure(tr("\"%1\" does not exist").arg(folder));
         if (!info.isDir())
             throw Failure(tr("\"%1\" is not a folder").arg(folder));
         const QString opened = QDir::cleanPath(info.absoluteFilePath());
@@ -246,6 +267,7 @@ void GenerateWindow::openFolder(const QString &folder)
         if (opened != folder_) {
             model.setPreview({});
             ui->treeFiles->clear();
+            ui->lblCellSource->clear();
         }
         folder_ = opened;
         settingsFile_ = settingsFile;
@@ -270,6 +292,7 @@ void GenerateWindow::openFolder(const QString &folder)
     extraction_.reset();
     showExtraction();
     statusNote_.clear();
+    resultsOfAction_ = false;
     ui->lstResults->clear();
     ui->tblPreview->scrollToTop();
     watchFiles();
@@ -343,6 +366,8 @@ GenerationSettings GenerateWindow::chosenSettings() const
 
 void GenerateWindow::previewLater()
 {
+    // A setting changed: what the last action did is no longer what Generate would do.
+    resultsOfAction_ = false;
     if (!sources_.isEmpty())
         previewTimer.start();
 }
@@ -519,10 +544,16 @@ void GenerateWindow::showOutcome(const GenerationRunner::Outcome &outcome)
         showFiles(outcome.preview);
     }
     if (outcome.task == GenerationRunner::Task::preview || outcome.task == GenerationRunner::Task::extract) {
+        writes_ = failed ? QString() : whatGenerateWrites(outcome.plan);
+        // A reading after Check or Generate with the same settings (their own
+        // files changed) leaves what they did listed, until the next action.
+        if (resultsOfAction_ && !failed && outcome.task == GenerationRunner::Task::preview) {
+            ui->btnGenerate->setToolTip(writes_);
+            return;
+        }
         // What was just done is said beside this preview, not the next one.
         if (outcome.task == GenerationRunner::Task::preview)
             statusNote_.clear();
-        writes_ = failed ? QString() : whatGenerateWrites(outcome.plan);
         showPreviewStatus(failed);
         ui->lstResults->clear();
         if (!failed)
@@ -530,6 +561,7 @@ void GenerateWindow::showOutcome(const GenerationRunner::Outcome &outcome)
         return;
     }
     showResults(outcome);
+    resultsOfAction_ = true;
     if (failed && outcome.task == GenerationRunner::Task::generate)
         Application::instance()->showFailure(outcome.failure);
 }
@@ -687,7 +719,7 @@ void GenerateWindow::btnExtractClick()
     runJob(GenerationRunner::Task::extract);
 }
 
-QString GenerateWindow::whatGenerateWrites(const GenerationPlan &plan) const
+QString GenerateWindow::whatGenerateWrites(const GenerationPlan &plan)
 {
     qsizetype toWrite = 0;
     for (const GeneratedFile &file : plan.files)
@@ -695,10 +727,20 @@ QString GenerateWindow::whatGenerateWrites(const GenerationPlan &plan) const
     const auto removed = std::count_if(plan.stale.cbegin(), plan.stale.cend(), [](const StaleFile &file) { return file.removed; });
     if (toWrite == 0 && removed == 0)
         return tr("Generate has nothing to write");
+    // The res folders the files to write go to; many are counted, and listed in the tooltip.
     QStringList places;
-    for (const QString &source : sources_)
-        places << QDir::toNativeSeparators(source);
-    const QString where = !fromFile_.outputRes.isEmpty() ? QDir::toNativeSeparators(fromFile_.outputRes) : places.join(QStringLiteral(", "));
+    for (const QString &source : sources_) {
+        const QString res = QDir::cleanPath(QDir(folder_).absoluteFilePath(source)) + u'/';
+        const bool written = std::any_of(plan.files.cbegin(), plan.files.cend(), [&](const GeneratedFile &file) {
+            return file.state != GeneratedFile::State::unchanged && QDir::cleanPath(QDir(folder_).absoluteFilePath(file.path)).startsWith(res);
+        });
+        if (written || toWrite == 0)
+            places << QDir::toNativeSeparators(source);
+    }
+    writesInto_ = places.size() > 2 ? places.join(u'\n') : QString();
+    const QString where = !fromFile_.outputRes.isEmpty() ? QDir::toNativeSeparators(fromFile_.outputRes)
+                          : places.size() > 2            ? tr("%1 res folders").arg(places.size())
+                                                         : places.join(QStringLiteral(", "));
     return removed == 0 ? tr("Generate writes %1 of %2 files into %3").arg(toWrite).arg(plan.files.size()).arg(where)
                         : tr("Generate writes %1 of %2 files into %3, and removes %4 stale").arg(toWrite).arg(plan.files.size()).arg(where).arg(removed);
 }
@@ -718,13 +760,15 @@ void GenerateWindow::showPreviewStatus(bool failed)
     if (!writes_.isEmpty())
         parts << writes_;
     ui->lblStatus->setText(parts.join(QStringLiteral(" · ")));
-    ui->btnGenerate->setToolTip(writes_);
+    ui->lblStatus->setToolTip(writesInto_);
+    ui->btnGenerate->setToolTip(writesInto_.isEmpty() ? writes_ : writes_ + u'\n' + writesInto_);
 }
 
 void GenerateWindow::refresh()
 {
     if (folder_.isEmpty() || runner.isBusy())
         return;
+    resultsOfAction_ = false;
     extractionStale_ = true;
     if (sources_.isEmpty())
         openFolder(folder_);
@@ -825,8 +869,31 @@ void GenerateWindow::showEvent(QShowEvent *event)
 
 void GenerateWindow::closeEvent(QCloseEvent *event)
 {
+    if (!folder_.isEmpty() && settingsChanged()) {
+        QMessageBox question(QMessageBox::Question, windowTitle(), tr("The settings changed here are not saved. Save them before closing?"),
+                             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+        question.setDefaultButton(QMessageBox::Save);
+        const int answer = runDialog(question);
+        if (answer == QMessageBox::Save)
+            Application::instance()->handle([this] { btnSaveSettingsClick(); });
+        // Kept open where saving failed or was called off.
+        if (answer == QMessageBox::Cancel || (answer == QMessageBox::Save && settingsChanged())) {
+            event->ignore();
+            return;
+        }
+    }
     windowSettings().setValue(QStringLiteral("window/geometry"), saveGeometry());
     QWidget::closeEvent(event);
+}
+
+bool GenerateWindow::settingsChanged() const
+{
+    const OptionValues chosen = chosenOptions();
+    for (auto value = chosen.cbegin(); value != chosen.cend(); ++value) {
+        if (value.value() != valueIn(readSettings_, generateOption(value.key())))
+            return true;
+    }
+    return false;
 }
 
 void GenerateWindow::dragEnterEvent(QDragEnterEvent *event)

@@ -84,11 +84,13 @@ private:
     // The button that extracts the literal sizes found, shown when there are some.
     void showExtraction();
     // What Generate would write, and where, in words.
-    QString whatGenerateWrites(const GenerationPlan &plan) const;
+    QString whatGenerateWrites(const GenerationPlan &plan);
     // The count of rows shown (of those Find leaves), what was just done, and what Generate writes.
     void showPreviewStatus(bool failed);
     // Reads the app again (F5, or a file of it changed).
     void refresh();
+    // Whether a setting shown differs from what the settings file gave.
+    bool settingsChanged() const;
     // Watches the res folders' values, layout and drawable folders and files.
     void watchFiles();
 
@@ -122,8 +124,11 @@ private:
     bool extractionStale_ = true;
     // Said beside the next preview's count: what was just done ("Literal sizes replaced: 12").
     QString statusNote_;
-    // What Generate would write now.
+    // What Generate would write now, and the res folders it writes into where they are many.
     QString writes_;
+    QString writesInto_;
+    // The results shown are those of Check or Generate, with the settings shown.
+    bool resultsOfAction_ = false;
     QFileSystemWatcher watcher_;
     // The last preview found no error.
     bool planned_ = false;

@@ -52,6 +52,7 @@ private slots:
     void aChangedSettingIsPreviewedAgain();
     void anErrorInABaseKeepsGenerateOff();
     void takesOnlyWhatEveryOtherDoorTakes();
+    void asksBeforeClosingOnSettingsNotSaved();
     void generatesChecksAndReportsStaleFiles();
     void aFailedWriteIsShownAndReplacesNothing();
     void offersToExtractTheLiteralSizes();
@@ -281,6 +282,30 @@ void GenerateWindowTest::takesOnlyWhatEveryOtherDoorTakes()
     QCOMPARE(window->chosenSettings().widths, QList<int>({360, 500, 600}));
 }
 
+// Settings changed and not saved are not lost in silence: closing asks,
+// and Cancel keeps the window open, Discard closes, Save writes them first.
+void GenerateWindowTest::asksBeforeClosingOnSettingsNotSaved()
+{
+    openApp();
+    const QByteArray settings = read(QStringLiteral("dimenscale.toml"));
+    QVERIFY(window->close());
+    QVERIFY(messageTexts.isEmpty());
+    window->show();
+    control<QSpinBox>("spnDecimals")->setValue(1);
+    waitForIdle();
+    for (const QMessageBox::StandardButton button : {QMessageBox::Cancel, QMessageBox::Discard, QMessageBox::Save}) {
+        answer = button;
+        messageTexts.clear();
+        window->show();
+        QCOMPARE(window->close(), button != QMessageBox::Cancel);
+        QCOMPARE(messageTexts, QStringList{QStringLiteral("The settings changed here are not saved. Save them before closing?")});
+        if (button == QMessageBox::Save)
+            QVERIFY(read(QStringLiteral("dimenscale.toml")).endsWith("decimals = 1\n"));
+        else
+            QCOMPARE(read(QStringLiteral("dimenscale.toml")), settings);
+    }
+}
+
 void GenerateWindowTest::anErrorInABaseKeepsGenerateOff()
 {
     writeApp();
@@ -310,6 +335,11 @@ void GenerateWindowTest::generatesChecksAndReportsStaleFiles()
     QVERIFY(read(QStringLiteral("app/src/main/res/values-sw720dp/dimens.xml")).contains(">36dp<"));
     QVERIFY(!preview()->index(rowOf(QStringLiteral("margin")), 2).data(Qt::FontRole).value<QFont>().bold());
     QVERIFY(messageTexts.isEmpty());
+    // What Generate did stays listed: the folders it made are no change to read again for.
+    QTest::qWait(800);
+    QVERIFY(!window->isBusy());
+    QVERIFY(results().contains(QStringLiteral("written: ") + generated));
+    QVERIFY2(control<QLabel>("lblStatus")->text().startsWith(QStringLiteral("Generated: ")), qPrintable(control<QLabel>("lblStatus")->text()));
 
     control<QPushButton>("btnCheck")->click();
     waitForIdle();
