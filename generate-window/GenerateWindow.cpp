@@ -797,6 +797,11 @@ void GenerateWindow::watchFiles()
             if (folder.contains(QStringLiteral("-sw")))
                 continue;
             paths << res.filePath(folder);
+            // A folder tells of files added, removed and renamed, not of one
+            // written in place: the values files, a few, are watched each; the
+            // layouts and drawables, thousands in a large app, by their folders.
+            if (!folder.startsWith(u"values"))
+                continue;
             for (const QString &file : QDir(res.filePath(folder)).entryList({QStringLiteral("*.xml")}, QDir::Files))
                 paths << res.filePath(folder + u'/' + file);
         }
