@@ -69,9 +69,7 @@ GenerationPlan planGeneration(const QStringList &sources, const GenerationSettin
         }
         // The targets point into the planner's definitions.
         const ResPlanner planner(trees.planned(), output, settings);
-        std::map<QString, Target> targets = planner.targets();
-        if (belowPlan != nullptr)
-            targets = overlayTargets(planner, targets, belowPlan->targets);
+        std::map<QString, Target> targets = belowPlan != nullptr ? overlayTargets(planner, belowPlan->targets) : planner.targets();
         // Unmatched in every res folder read.
         if (first)
             plan.unmatchedExclusions = planner.unmatchedExclusions();

@@ -11,8 +11,7 @@
 // overlaid tree gives a device of a generated folder, where the files
 // generated below give it another one (or none). So the overlay's own
 // overrides keep winning in its builds, and nothing else changes there.
-std::map<QString, Target> overlayTargets(const ResPlanner &overlaid, const std::map<QString, Target> &overlaidTargets,
-                                         const std::map<QString, Target> &belowTargets);
+std::map<QString, Target> overlayTargets(const ResPlanner &overlaid, const std::map<QString, Target> &belowTargets);
 
 // Main's tree and plan, which every source set overlaid on it is planned
 // against: read and planned once a run, however many source sets it has.

@@ -152,6 +152,14 @@ void Qualifiers::set(QualifierKind kind, const QString &text)
                 return;
             }
         }
+        // 320dpi is xhdpi to Android: one configuration, written as aapt2 writes it.
+        for (qsizetype at = 0; at < text.size() && text[at].isDigit() && number < 100000000; ++at)
+            number = number * 10 + text[at].digitValue();
+        for (const auto &[name, dpi] : buckets) {
+            if (number == dpi)
+                texts_[int(kind)] = name.toString();
+        }
+        return;
     }
     // The first digits of the text (sw600dp, v21, mcc310): planning sets
     // qualifiers often, so without a regular expression.

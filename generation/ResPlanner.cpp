@@ -94,7 +94,9 @@ std::vector<PreviewRow> ResPlanner::preview(const QList<int> &widths, const QSet
     return previewRows;
 }
 
-std::map<QString, Target> ResPlanner::targets() const
+std::map<QString, Target> ResPlanner::targets() const { return targetsOver({}); }
+
+std::map<QString, Target> ResPlanner::targetsOver(const EntriesBelow &below) const
 {
     // Each name's entries are found level by level on its own, so the names
     // are planned side by side; their files are put together in order.
@@ -107,7 +109,11 @@ std::map<QString, Target> ResPlanner::targets() const
             folderOfSetAt(int(set), width);
     }
     std::vector<std::vector<Placement>> placed(names.size());
-    forEachIndex(names.size(), [&](size_t i) { placed[i] = placementsOf(*names[i]); });
+    static const std::vector<BelowEntry> nothingBelow;
+    forEachIndex(names.size(), [&](size_t i) {
+        const auto of = below.find(names[i]->definitions.front().entry->name);
+        placed[i] = placementsOf(*names[i], of == below.end() ? nothingBelow : of->second);
+    });
     std::map<QString, Target> targets;
     // The definitions of one file for one folder go to one target: found once.
     std::map<std::pair<QString, const ResourceFile *>, Target *> targetOfFile;
@@ -152,13 +158,13 @@ int qualifierCount(const Qualifiers &qualifiers)
 
 } // namespace
 
-std::vector<ResPlanner::Placement> ResPlanner::placementsOf(const Definitions &definitions) const
+std::vector<ResPlanner::Placement> ResPlanner::placementsOf(const Definitions &definitions, const std::vector<BelowEntry> &below) const
 {
     const std::vector<Definition> &list = definitions.definitions;
     // Most names stand in values/ alone: every device gets the value of the
     // widest level it reaches, so a level needs an entry where its value is
     // not the one below it.
-    if (list.size() == 1 && list.front().folder->qualifiers == Qualifiers()) {
+    if (list.size() == 1 && list.front().folder->qualifiers == Qualifiers() && below.empty()) {
         std::vector<Placement> placed;
         const Definition &definition = list.front();
         QString below = definition.entry->value;
@@ -198,6 +204,21 @@ std::vector<ResPlanner::Placement> ResPlanner::placementsOf(const Definitions &d
     std::vector<QString> values;
     for (const Definition &definition : list)
         values.push_back(definition.entry->value);
+    // The files generated below (a library's own), which an entry placed
+    // here replaces at its configuration, as the build merges them.
+    for (const BelowEntry &entry : below) {
+        configurations.push_back(entry.configuration);
+        values.push_back(entry.value);
+    }
+    const auto place = [&](const Qualifiers &configuration, const QString &value) {
+        const auto same = std::find(configurations.begin() + qsizetype(list.size()), configurations.end(), configuration);
+        if (same != configurations.end()) {
+            values[size_t(same - configurations.begin())] = value;
+            return;
+        }
+        configurations.push_back(configuration);
+        values.push_back(value);
+    };
     std::vector<Placement> placed;
     for (const int width : levels_) {
         // The configurations of the level that hold the name already: its
@@ -246,8 +267,7 @@ std::vector<ResPlanner::Placement> ResPlanner::placementsOf(const Definitions &d
                         throw Failure(QStringLiteral("dimen \"%1\" cannot be planned for %2: a device there takes another "
                                                      "entry of it").arg(definition.entry->name, name));
                     foldersAtWidth.insert(compiledAt().folderName());
-                    configurations.push_back(compiledAt());
-                    values.push_back(wanted);
+                    place(compiledAt(), wanted);
                     placed.push_back({name, &definition, wanted, width});
                     placedAny = true;
                 }

@@ -74,6 +74,18 @@ public:
     // Every file to generate at the widths of the list, with what it holds.
     std::map<QString, Target> targets() const;
 
+    // An entry a build merges below the tree's own: a library's generated
+    // file, at its configuration (compiled), which an entry of the tree at
+    // that configuration replaces.
+    struct BelowEntry {
+        Qualifiers configuration;
+        QString value;
+    };
+    using EntriesBelow = std::map<QString, std::vector<BelowEntry>>;
+    // The files to generate over the entries generated below, by name: so
+    // that every device gets its value from the tree, what is below merged in.
+    std::map<QString, Target> targetsOver(const EntriesBelow &below) const;
+
     // The file of that generated folder that holds a definition's value.
     Target &targetIn(const QString &folder, const Definition &definition, int width, std::map<QString, Target> &targets) const;
 
@@ -108,7 +120,7 @@ private:
     };
     // The entries of a name at every level: a generated folder holds it
     // where a device that takes that folder would not get its value otherwise.
-    std::vector<Placement> placementsOf(const Definitions &definitions) const;
+    std::vector<Placement> placementsOf(const Definitions &definitions, const std::vector<BelowEntry> &below) const;
 
     ValueOrigin originOf(const Definition &definition, bool isExcluded) const;
 

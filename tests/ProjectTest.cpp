@@ -12,6 +12,7 @@
 #include "project/ShellWords.h"
 #include "tests/ApkValues.h"
 #include "tests/CliInProcess.h"
+#include "tests/RandomTrees.h"
 #include "tests/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -288,6 +289,43 @@ TEST(Project, AnAppsOverridesOfItsLibrariesKeepWinning)
     expectEveryDeviceScaled(before, {{QStringLiteral("app"), compiled({app, buttons, theme})}}, widths);
 #endif
 }
+
+#ifndef _WIN32
+// Seeded random trees as an app module over a library module that defines
+// the same names (random trees name theirs d0, d1, ...): one run over the
+// whole project, and every device of the app and of the library alone gets
+// its designer's value, judged by Android over the APKs linked as the
+// build links a module over its libraries.
+TEST(Project, RandomAppsOverALibraryGiveEveryDeviceItsDesignersValue)
+{
+    const QList<int> someWidths{320, 360, 600, 720, 1024};
+    for (uint32_t seed = 1; seed <= 40 && !HasFailure(); ++seed) {
+        TestFolder folder;
+        const auto write = [&](const QString &name, const QByteArray &content) {
+            QDir().mkpath(QFileInfo(folder.path(name)).path());
+            folder.write(name, content);
+        };
+        write(QStringLiteral("settings.gradle"), "include ':app', ':lib'\n");
+        write(QStringLiteral("app/build.gradle"), "apply plugin: 'com.android.application'\ndependencies {\n    implementation project(':lib')\n}\n");
+        write(QStringLiteral("lib/build.gradle"), "apply plugin: 'com.android.library'\n");
+        QString listing;
+        for (const auto &[module, treeSeed] : {std::pair{QStringLiteral("lib"), seed}, std::pair{QStringLiteral("app"), seed + 100000}}) {
+            for (const auto &[path, bytes] : randomTree(treeSeed)) {
+                write(module + QStringLiteral("/src/main/res/") + path, bytes);
+                listing += u'\n' + module + u'/' + path + u'\n' + QString::fromUtf8(bytes);
+            }
+        }
+        SCOPED_TRACE(QStringLiteral("seed %1:%2").arg(seed).arg(listing).toStdString());
+        const QString app = folder.path(QStringLiteral("app/src/main/res"));
+        const QString lib = folder.path(QStringLiteral("lib/src/main/res"));
+        const std::map<QString, Table> before{{QStringLiteral("app"), compiled({app, lib})}, {QStringLiteral("lib"), compiled({lib})}};
+        const CliRun run = runCliInProcess({QStringLiteral("generate"), QStringLiteral("--quiet"), QStringLiteral("--widths"), QStringLiteral("320,360,600,720,1024")},
+                                           folder.path(QString()));
+        ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+        expectEveryDeviceScaled(before, {{QStringLiteral("app"), compiled({app, lib})}, {QStringLiteral("lib"), compiled({lib})}}, someWidths);
+    }
+}
+#endif
 
 // Two libraries that both define a dimension the app overrides with a value
 // that stays: one copy in each of the app's folders hides both, as aapt2
