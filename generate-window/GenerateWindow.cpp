@@ -382,7 +382,7 @@ void GenerateWindow::runJob(GenerationRunner::Task task)
             throw Failure(*problem);
         planned_ = false;
         showErrors(*problem);
-        ui->lblStatus->setText(tr("Mend the error above: nothing can be generated until then"));
+        showStatus(tr("Mend the error above: nothing can be generated until then"));
         updateActions();
         return;
     }
@@ -397,7 +397,7 @@ void GenerateWindow::runJob(GenerationRunner::Task task)
         extractionStale_ = false;
     }
     runner.run(std::move(job));
-    ui->lblStatus->setText(task == GenerationRunner::Task::generate  ? tr("Generating...")
+    showStatus(task == GenerationRunner::Task::generate  ? tr("Generating...")
                            : task == GenerationRunner::Task::check   ? tr("Checking...")
                            : task == GenerationRunner::Task::extract ? tr("Replacing the literal sizes...")
                                                                      : tr("Reading the app..."));
@@ -496,7 +496,7 @@ void GenerateWindow::btnSaveSettingsClick()
     settingsNameRes_ = true;
     readSettings_ = chosenSettings();
     readBytes_ = edited.bytes;
-    ui->lblStatus->setText(tr("Settings saved in %1").arg(shown));
+    showStatus(tr("Settings saved in %1").arg(shown));
 }
 
 void GenerateWindow::showOutcome(const GenerationRunner::Outcome &outcome)
@@ -626,9 +626,9 @@ void GenerateWindow::showResults(const GenerationRunner::Outcome &outcome)
     }
     showNotes(outcome.plan);
     if (!outcome.failure.isEmpty()) {
-        ui->lblStatus->setText(tr("Failed: see the message"));
+        showStatus(tr("Failed: see the message"));
     } else if (outcome.task == GenerationRunner::Task::check) {
-        ui->lblStatus->setText(outOfDate == 0 && outcome.plan.stale.empty()
+        showStatus(outOfDate == 0 && outcome.plan.stale.empty()
                                    ? tr("Up to date: files as this generation makes them: %1").arg(files.size())
                                    : tr("Not up to date: files to write: %1 of %2; stale: %3")
                                          .arg(outOfDate)
@@ -636,7 +636,7 @@ void GenerateWindow::showResults(const GenerationRunner::Outcome &outcome)
                                          .arg(staleLeft));
     } else {
         const auto written = std::count(outcome.written.cbegin(), outcome.written.cend(), true);
-        ui->lblStatus->setText(tr("Generated: %1 written, %2 unchanged, %3 removed, %4 stale")
+        showStatus(tr("Generated: %1 written, %2 unchanged, %3 removed, %4 stale")
                                    .arg(written)
                                    .arg(qsizetype(files.size()) - written)
                                    .arg(outcome.removed.size())
@@ -748,7 +748,7 @@ QString GenerateWindow::whatGenerateWrites(const GenerationPlan &plan)
 void GenerateWindow::showPreviewStatus(bool failed)
 {
     if (failed) {
-        ui->lblStatus->setText(tr("Mend the error above: nothing can be generated until then"));
+        showStatus(tr("Mend the error above: nothing can be generated until then"));
         return;
     }
     const int shown = filter.rowCount();
@@ -759,9 +759,16 @@ void GenerateWindow::showPreviewStatus(bool failed)
     parts << (shown == all ? tr("Dimensions shown: %1").arg(all) : tr("Dimensions shown: %1 of %2").arg(shown).arg(all));
     if (!writes_.isEmpty())
         parts << writes_;
-    ui->lblStatus->setText(parts.join(QStringLiteral(" · ")));
-    ui->lblStatus->setToolTip(writesInto_);
+    showStatus(parts.join(QStringLiteral(" · ")), writesInto_);
     ui->btnGenerate->setToolTip(writesInto_.isEmpty() ? writes_ : writes_ + u'\n' + writesInto_);
+}
+
+void GenerateWindow::showStatus(const QString &text, const QString &more)
+{
+    // The line takes the width the buttons leave, never more: what it
+    // cannot show there, its tooltip does.
+    ui->lblStatus->setText(text);
+    ui->lblStatus->setToolTip(more.isEmpty() ? text : text + u'\n' + more);
 }
 
 void GenerateWindow::refresh()

@@ -87,6 +87,8 @@ private:
     QString whatGenerateWrites(const GenerationPlan &plan);
     // The count of rows shown (of those Find leaves), what was just done, and what Generate writes.
     void showPreviewStatus(bool failed);
+    // The status line, and in its tooltip the whole of it and more.
+    void showStatus(const QString &text, const QString &more = {});
     // Reads the app again (F5, or a file of it changed).
     void refresh();
     // Whether a setting shown differs from what the settings file gave.

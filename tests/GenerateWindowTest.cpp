@@ -53,6 +53,7 @@ private slots:
     void anErrorInABaseKeepsGenerateOff();
     void takesOnlyWhatEveryOtherDoorTakes();
     void asksBeforeClosingOnSettingsNotSaved();
+    void countsTheResFoldersItWritesIntoWhereTheyAreMany();
     void generatesChecksAndReportsStaleFiles();
     void aFailedWriteIsShownAndReplacesNothing();
     void offersToExtractTheLiteralSizes();
@@ -304,6 +305,27 @@ void GenerateWindowTest::asksBeforeClosingOnSettingsNotSaved()
         else
             QCOMPARE(read(QStringLiteral("dimenscale.toml")), settings);
     }
+}
+
+// An app of eleven modules: the status says how many res folders Generate
+// writes into and lists them in its tooltip, and never widens the window.
+void GenerateWindowTest::countsTheResFoldersItWritesIntoWhereTheyAreMany()
+{
+    QByteArray modules;
+    for (int module = 0; module < 11; ++module) {
+        const QString name = QStringLiteral("feature-module-with-a-long-name-%1").arg(module);
+        modules += "include ':" + name.toUtf8() + "'\n";
+        write(name + QStringLiteral("/build.gradle"), "apply plugin: 'com.android.library'\n");
+        write(name + QStringLiteral("/src/main/res/values/dimens.xml"),
+              "<resources>\n<dimen name=\"margin_" + QByteArray::number(module) + "\">16dp</dimen>\n</resources>\n");
+    }
+    write(QStringLiteral("settings.gradle"), modules);
+    window->openFolder(folder->path());
+    waitForIdle();
+    auto *status = control<QLabel>("lblStatus");
+    QVERIFY2(status->text().contains(QStringLiteral(" files into 11 res folders")), qPrintable(status->text()));
+    QVERIFY(status->toolTip().contains(QDir::toNativeSeparators(QStringLiteral("feature-module-with-a-long-name-10/src/main/res"))));
+    QVERIFY2(window->minimumSizeHint().width() < 1000, qPrintable(QString::number(window->minimumSizeHint().width())));
 }
 
 void GenerateWindowTest::anErrorInABaseKeepsGenerateOff()

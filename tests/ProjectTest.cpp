@@ -299,7 +299,12 @@ TEST(Project, AnAppsOverridesOfItsLibrariesKeepWinning)
 TEST(Project, RandomAppsOverALibraryGiveEveryDeviceItsDesignersValue)
 {
     const QList<int> someWidths{320, 360, 600, 720, 1024};
-    for (uint32_t seed = 1; seed <= 40 && !HasFailure(); ++seed) {
+    // As many as DIMENSCALE_DIFFERENTIAL_APPS says in a longer run (scripts/differential).
+    const QByteArray count = qgetenv("DIMENSCALE_DIFFERENTIAL_APPS");
+    const QByteArray first = qgetenv("DIMENSCALE_DIFFERENTIAL_FIRST");
+    const uint32_t from = first.isEmpty() ? 1 : first.toUInt();
+    const uint32_t apps = count.isEmpty() ? 40 : count.toUInt();
+    for (uint32_t seed = from; seed < from + apps && !HasFailure(); ++seed) {
         TestFolder folder;
         const auto write = [&](const QString &name, const QByteArray &content) {
             QDir().mkpath(QFileInfo(folder.path(name)).path());
