@@ -182,7 +182,7 @@ Failure withOverwriteHint(const ReplacementRefused &refused)
     return Failure(refused.message() + (edits ? QStringLiteral(" (--replace-edited replaces them)") : QStringLiteral(" (--overwrite replaces them)")));
 }
 
-int check(const GenerationPlan &plan, const Arguments &arguments, Terminal &terminal)
+int check(const GenerationPlan &plan, const Arguments &arguments, const QString &workingFolder, Terminal &terminal)
 {
     qsizetype outOfDate = 0;
     for (const GeneratedFile &file : plan.files) {
@@ -204,7 +204,17 @@ int check(const GenerationPlan &plan, const Arguments &arguments, Terminal &term
             terminal.printError(QStringLiteral("stale: %1 is no longer made; generating removes it").arg(QDir::toNativeSeparators(file.path)));
     }
     reportStaleLeft(plan, terminal);
+    // Files as the run makes them are no good where the app's build drops
+    // their copies: the gate fails, naming the line (said among the notes).
+    const std::optional<DedupingNeed> need = dedupingNeedOf(plan, {arguments.sources, arguments.resFolders, workingFolder, arguments.settings.variant});
+    const bool dropped = need && !need->buildFiles.isEmpty();
+    if (dropped)
+        terminal.printError(QStringLiteral("the copies that keep values winning are dropped by the build of %1, which links with "
+                                           "resource deduping: add the line the note names; --check fails until then")
+                                .arg(need->buildFiles.join(QStringLiteral(", "))));
     if (outOfDate == 0 && plan.stale.empty()) {
+        if (dropped)
+            return failed;
         if (!arguments.quiet)
             terminal.printLine(QStringLiteral("%1 up to date").arg(counted(qsizetype(plan.files.size()), "file")));
         return success;
@@ -274,7 +284,7 @@ int runGeneration(const QStringList &commandLine, const QString &workingFolder, 
             throw withOverwriteHint(refused);
         }
         reportNotes(plan, *arguments, workingFolder, terminal);
-        return arguments->check ? check(plan, *arguments, terminal) : generate(plan, arguments->quiet, terminal);
+        return arguments->check ? check(plan, *arguments, workingFolder, terminal) : generate(plan, arguments->quiet, terminal);
     } catch (const UsageError &) {
         throw;
     } catch (const Failures &failures) {

@@ -3,6 +3,7 @@
 #include "cli/Terminal.h"
 #include "generation/ExistingFile.h"
 #include "project/AppFolders.h"
+#include "project/GradleSettings.h"
 #include "xml/FileSave.h"
 
 #include <QCommandLineParser>
@@ -68,20 +69,27 @@ struct BuildFiles {
     QStringList machinePaths;
 };
 
+// What Gradle runs of a build file: a line in a comment applies nothing.
+std::optional<QString> codeOf(const QString &path)
+{
+    const std::optional<QByteArray> text = path.isEmpty() ? std::nullopt : existingContent(path, QDir::toNativeSeparators(path));
+    return text ? std::optional(gradleCodeOf(QString::fromUtf8(*text))) : std::nullopt;
+}
+
 BuildFiles buildFilesOf(const QString &root)
 {
     BuildFiles found;
     for (const QString &name : {QStringLiteral("build.gradle"), QStringLiteral("build.gradle.kts")}) {
-        const std::optional<QByteArray> text = existingContent(QDir(root).filePath(name), QDir::toNativeSeparators(QDir(root).filePath(name)));
-        found.applied = found.applied || (text && text->contains("gradle/dimenscale/dimenscale.gradle"));
+        const std::optional<QString> code = codeOf(QDir(root).filePath(name));
+        found.applied = found.applied || (code && code->contains(u"gradle/dimenscale/dimenscale.gradle"));
     }
     for (const SourceSetRes &set : sourceSetsBelow(root)) {
         if (set.sourceSet != u"main")
             continue;
         const QString buildFile = moduleBuildFileOf(set.res);
-        const std::optional<QByteArray> text = buildFile.isEmpty() ? std::nullopt : existingContent(buildFile, QDir::toNativeSeparators(buildFile));
-        found.applied = found.applied || (text && text->contains("gradle/dimenscale/dimenscale.gradle") && !text->contains("share/dimenscale/gradle/dimenscale.gradle"));
-        if (text && text->contains("share/dimenscale/gradle/dimenscale.gradle"))
+        const std::optional<QString> code = codeOf(buildFile);
+        found.applied = found.applied || (code && code->contains(u"gradle/dimenscale/dimenscale.gradle") && !code->contains(u"share/dimenscale/gradle/dimenscale.gradle"));
+        if (code && code->contains(u"share/dimenscale/gradle/dimenscale.gradle"))
             found.machinePaths << buildFile;
     }
     found.machinePaths.removeDuplicates();
@@ -185,9 +193,14 @@ int runGradleSetup(const QStringList &commandLine, const QString &workingFolder,
             terminal.printLine(QStringLiteral("the Gradle files in %1 are those of dimenscale-cli %2").arg(shown(QDir(root).filePath(scriptsFolder)),
                                                                                                         QStringLiteral(DIMENSCALE_VERSION)));
         const BuildFiles buildFiles = buildFilesOf(root);
+        // In the language of the root's build file: Kotlin's where it has only that.
+        const bool kotlin = !QFileInfo::exists(QDir(root).filePath(QStringLiteral("build.gradle"))) &&
+                            QFileInfo::exists(QDir(root).filePath(QStringLiteral("build.gradle.kts")));
         if (!buildFiles.applied)
-            terminal.printError(QStringLiteral("note: to apply them to every Android module, add to %1: apply from: 'gradle/dimenscale/dimenscale.gradle'")
-                                    .arg(shown(QDir(root).filePath(QStringLiteral("build.gradle")))));
+            terminal.printError(QStringLiteral("note: to apply them to every Android module, add to %1: %2")
+                                    .arg(shown(QDir(root).filePath(kotlin ? QStringLiteral("build.gradle.kts") : QStringLiteral("build.gradle"))),
+                                         kotlin ? QStringLiteral("apply(from = \"gradle/dimenscale/dimenscale.gradle\")")
+                                                : QStringLiteral("apply from: 'gradle/dimenscale/dimenscale.gradle'")));
         for (const QString &file : buildFiles.machinePaths)
             terminal.printError(QStringLiteral("note: %1 applies dimenscale.gradle from a folder of this machine: remove that line").arg(shown(file)));
         return success;

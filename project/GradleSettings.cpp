@@ -107,3 +107,5 @@ GradleIncludes includesOfSettings(const QString &text)
     }
     return includes;
 }
+
+QString gradleCodeOf(const QString &text) { return withoutComments(text); }

@@ -15,3 +15,8 @@ struct GradleIncludes {
 };
 
 GradleIncludes includesOfSettings(const QString &text);
+
+// A Gradle build file's text with its comments made blanks (line ends kept),
+// strings as they are: what Gradle runs of it, for a search that a
+// commented-out line must not satisfy.
+QString gradleCodeOf(const QString &text);

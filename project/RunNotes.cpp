@@ -1,6 +1,7 @@
 #include "project/RunNotes.h"
 
 #include "project/AppFolders.h"
+#include "project/GradleSettings.h"
 #include "project/KotlinSizes.h"
 #include "project/ShellWords.h"
 
@@ -24,15 +25,42 @@ std::vector<PlanNote> notesOfRun(const GenerationPlan &plan, const RunOfNotes &r
     return notes;
 }
 
-std::optional<PlanNote> dedupingNoteOf(const GenerationPlan &plan, const RunOfNotes &run)
+namespace {
+
+// A build file of a module as shown, and what Gradle runs of it.
+struct BuildFile {
+    QString shown;
+    QString code;
+    bool kotlin;
+};
+
+std::optional<BuildFile> buildFileAt(const QString &path, const QString &shown)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return BuildFile{shown, gradleCodeOf(QString::fromUtf8(file.readAll())), path.endsWith(u".kts")};
+}
+
+bool appliesTheCommittedScript(const BuildFile &file) { return file.code.contains(QStringLiteral("gradle/dimenscale/dimenscale.gradle")); }
+bool isAnApp(const BuildFile &file) { return file.code.contains(QStringLiteral("com.android.application")); }
+
+// The line of the android block, in the build file's language: Kotlin's
+// form is the current one (plugin 7 on); Groovy's serves every plugin.
+QString dedupingLineFor(bool kotlin)
+{
+    return kotlin ? QStringLiteral("androidResources { additionalParameters += listOf(\"--no-resource-deduping\") }")
+                  : QStringLiteral("aaptOptions { additionalParameters '--no-resource-deduping' }");
+}
+
+} // namespace
+
+std::optional<DedupingNeed> dedupingNeedOf(const GenerationPlan &plan, const RunOfNotes &run)
 {
     if (run.variant || plan.copiedToKeepWinning.isEmpty())
         return std::nullopt;
-    // The build files of the modules read, as shown: relative where the res
-    // folder was given so, and their text.
-    struct BuildFile {
-        QString shown;
-        QByteArray text;
+    const auto shownOf = [&](const QString &source, const QString &path) {
+        return QFileInfo(source).isRelative() ? QDir::toNativeSeparators(QDir(run.workingFolder).relativeFilePath(path)) : QDir::toNativeSeparators(path);
     };
     std::vector<BuildFile> buildFiles;
     QStringList seen;
@@ -40,41 +68,75 @@ std::optional<PlanNote> dedupingNoteOf(const GenerationPlan &plan, const RunOfNo
     for (const QString &source : run.sources) {
         const QString path = QDir::cleanPath(QDir(run.workingFolder).absoluteFilePath(source));
         const QString buildFile = moduleBuildFileOf(QFileInfo(path).isDir() ? path : QFileInfo(path).dir().absoluteFilePath(QStringLiteral("..")));
-        QFile file(buildFile);
-        if (buildFile.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        std::optional<BuildFile> file = buildFileAt(buildFile, shownOf(source, buildFile));
+        if (!file) {
             withoutOne = true;
             continue;
         }
         if (seen.contains(buildFile))
             continue;
         seen << buildFile;
-        buildFiles.push_back({QFileInfo(source).isRelative() ? QDir::toNativeSeparators(QDir(run.workingFolder).relativeFilePath(buildFile))
-                                                             : QDir::toNativeSeparators(buildFile),
-                              file.readAll()});
+        buildFiles.push_back(std::move(*file));
     }
-    // An app links its libraries' resources with its own: where the run has
-    // app modules, theirs are the build files that need the line.
-    const bool anApp = std::any_of(buildFiles.cbegin(), buildFiles.cend(), [](const BuildFile &file) { return file.text.contains("com.android.application"); });
-    QStringList lacking;
+    // The root's build file applying the committed script gives every
+    // module's link the option, as a module's own applying it does.
+    const QString root = projectRootOf(run.workingFolder);
+    for (const QString &name : {QStringLiteral("build.gradle"), QStringLiteral("build.gradle.kts")}) {
+        const std::optional<BuildFile> rootFile = root.isEmpty() ? std::nullopt : buildFileAt(QDir(root).filePath(name), name);
+        if (rootFile && appliesTheCommittedScript(*rootFile))
+            return std::nullopt;
+    }
+    // An app links its libraries' resources with its own: its build file
+    // needs the line, whether or not the run read its res folder.
+    if (std::none_of(buildFiles.cbegin(), buildFiles.cend(), isAnApp) && !root.isEmpty()) {
+        std::vector<BuildFile> apps;
+        for (const SourceSetRes &set : sourceSetsBelow(root)) {
+            const QString buildFile = set.sourceSet == u"main" ? moduleBuildFileOf(set.res) : QString();
+            if (std::optional<BuildFile> file = seen.contains(buildFile) ? std::nullopt : buildFileAt(buildFile, shownOf(QStringLiteral("."), buildFile));
+                file && isAnApp(*file)) {
+                seen << buildFile;
+                apps.push_back(std::move(*file));
+            }
+        }
+        if (!apps.empty())
+            buildFiles = std::move(apps);
+    }
+    const bool anApp = std::any_of(buildFiles.cbegin(), buildFiles.cend(), isAnApp);
+    DedupingNeed need;
+    QStringList groovy;
+    QStringList kotlin;
     for (const BuildFile &file : buildFiles) {
-        if ((!anApp || file.text.contains("com.android.application")) && !file.text.contains("--no-resource-deduping"))
-            lacking << file.shown;
+        if ((anApp && !isAnApp(file)) || file.code.contains(QStringLiteral("--no-resource-deduping")) || appliesTheCommittedScript(file))
+            continue;
+        (file.kotlin ? kotlin : groovy) << file.shown;
+        need.buildFiles << file.shown;
     }
     if (buildFiles.empty() && withoutOne)
-        lacking << QStringLiteral("the module's build.gradle");
-    if (lacking.isEmpty())
+        groovy << QStringLiteral("the module's build.gradle");
+    if (groovy.isEmpty() && kotlin.isEmpty())
         return std::nullopt;
+    QStringList lines;
+    if (!groovy.isEmpty())
+        lines << QStringLiteral("%1: %2").arg(groovy.join(QStringLiteral(", ")), dedupingLineFor(false));
+    if (!kotlin.isEmpty())
+        lines << QStringLiteral("%1: %2").arg(kotlin.join(QStringLiteral(", ")), dedupingLineFor(true));
     const qsizetype copies = plan.copiedToKeepWinning.size();
     const QString first = QDir::toNativeSeparators(plan.copiedToKeepWinning.front());
-    return PlanNote{PlanNote::Kind::deduping,
-                    {first.section(QStringLiteral(": "), 0, 0), 0},
-                    QStringLiteral("%1 copied into the smallest-width folders so that %2 over the scaled ones (%3%4); aapt2, "
-                                   "which the Android plugin links with, removes such copies unless it links without resource "
-                                   "deduping: add to the android block of %5: aaptOptions { additionalParameters '--no-resource-deduping' } "
-                                   "(dimenscale.gradle does so for its builds)")
-                        .arg(copies == 1 ? QStringLiteral("1 value is") : QStringLiteral("%1 values are").arg(copies),
-                             copies == 1 ? QStringLiteral("it keeps winning") : QStringLiteral("they keep winning"), first,
-                             copies == 1 ? QString() : QStringLiteral(", ..."), lacking.join(QStringLiteral(", ")))};
+    need.note = {PlanNote::Kind::deduping,
+                 {first.section(QStringLiteral(": "), 0, 0), 0},
+                 QStringLiteral("%1 copied into the smallest-width folders so that %2 over the scaled ones (%3%4); aapt2, "
+                                "which the Android plugin links with, removes such copies unless it links without resource "
+                                "deduping: add to the android block of %5 (dimenscale.gradle does so for its builds)")
+                     .arg(copies == 1 ? QStringLiteral("1 value is") : QStringLiteral("%1 values are").arg(copies),
+                          copies == 1 ? QStringLiteral("it keeps winning") : QStringLiteral("they keep winning"), first,
+                          copies == 1 ? QString() : QStringLiteral(", ..."), lines.join(QStringLiteral("; and of ")))};
+    return need;
+}
+
+std::optional<PlanNote> dedupingNoteOf(const GenerationPlan &plan, const RunOfNotes &run)
+{
+    std::optional<DedupingNeed> need = dedupingNeedOf(plan, run);
+    return need ? std::optional(std::move(need->note)) : std::nullopt;
 }
 
 std::vector<PlanNote> staleLeftNotesOf(const GenerationPlan &plan)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 #include <vector>
 
 // What a run of generate has to say besides its files, for every door (the
@@ -26,7 +28,16 @@ std::vector<PlanNote> notesOfRun(const GenerationPlan &plan, const RunOfNotes &r
 
 // Copies that keep a value winning survive a build only where aapt2 links
 // without resource deduping: said once, with the line for the build files of
-// the app modules that lack it; nothing where each has it.
+// the app modules that lack it (in their language), as Gradle reads them (a
+// line in a comment is none); nothing where each has it, or where the build
+// applies the committed dimenscale.gradle, which links so itself.
+struct DedupingNeed {
+    PlanNote note;
+    // The build files found that lack the line: with any, a build of the
+    // app makes a wrong APK. None where the res folders have no module's.
+    QStringList buildFiles;
+};
+std::optional<DedupingNeed> dedupingNeedOf(const GenerationPlan &plan, const RunOfNotes &run);
 std::optional<PlanNote> dedupingNoteOf(const GenerationPlan &plan, const RunOfNotes &run);
 
 // The stale files a run leaves, made before digests were recorded: each

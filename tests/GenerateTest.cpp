@@ -875,3 +875,70 @@ TEST(Generate, ValuesComeBackFromAWiderWidth)
 }
 
 } // namespace
+
+// The note on resource deduping reads the build files as Gradle runs them,
+// speaks each one's language, names the app modules whose link drops the
+// copies, and is silent where the committed script links without deduping;
+// --check, the gate of a commit, fails while an app's build would drop them.
+TEST(Generate, TheNoteOnDedupingReadsTheBuildAsGradleDoes)
+{
+    struct Case {
+        const char *name;
+        std::vector<std::pair<const char *, const char *>> files; // beside app/src/main/res with a copy to keep winning
+        const char *note; // the line asked for, and where; nullptr: no note
+    };
+    const char *const groovyLine = "add to the android block of app/build.gradle: aaptOptions { additionalParameters '--no-resource-deduping' }";
+    const Case cases[] = {
+        {"a Groovy app without the line", {{"app/build.gradle", "apply plugin: 'com.android.application'\n"}}, groovyLine},
+        {"the line in a line comment",
+         {{"app/build.gradle", "apply plugin: 'com.android.application'\nandroid {\n    // aaptOptions { additionalParameters '--no-resource-deduping' }\n}\n"}},
+         groovyLine},
+        {"the line in a block comment",
+         {{"app/build.gradle", "apply plugin: 'com.android.application'\n/*\nandroid { aaptOptions { additionalParameters '--no-resource-deduping' } }\n*/\n"}},
+         groovyLine},
+        {"the line", {{"app/build.gradle", "apply plugin: 'com.android.application'\nandroid { aaptOptions { additionalParameters '--no-resource-deduping' } }\n"}}, nullptr},
+        {"a Kotlin app",
+         {{"app/build.gradle.kts", "plugins { id(\"com.android.application\") }\n"}},
+         "add to the android block of app/build.gradle.kts: androidResources { additionalParameters += listOf(\"--no-resource-deduping\") }"},
+        {"the committed script applied from the root",
+         {{"build.gradle", "apply from: 'gradle/dimenscale/dimenscale.gradle'\n"}, {"app/build.gradle", "apply plugin: 'com.android.application'\n"}},
+         nullptr},
+        {"the committed script applied in a comment",
+         {{"build.gradle", "// apply from: 'gradle/dimenscale/dimenscale.gradle'\n"}, {"app/build.gradle", "apply plugin: 'com.android.application'\n"}},
+         groovyLine},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Project project;
+        project.write(QStringLiteral("settings.gradle"), "include ':app'\n");
+        project.write(QStringLiteral("app/src/main/res/values/dimens.xml"), "<resources><dimen name='margin'>10dp</dimen></resources>\n");
+        project.write(QStringLiteral("app/src/main/res/values-w820dp/dimens.xml"), "<resources><dimen name='margin'>64dp</dimen></resources>\n");
+        for (const auto &[name, text] : c.files)
+            project.write(QString::fromLatin1(name), text);
+        const QStringList arguments{QStringLiteral("--widths"), QStringLiteral("600,1024"), QStringLiteral("app/src/main/res")};
+        CliRun run = project.generate(arguments);
+        ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+        EXPECT_EQ(run.standardError.contains(QStringLiteral("--no-resource-deduping")), c.note != nullptr) << run.standardError.toStdString();
+        if (c.note != nullptr) {
+            EXPECT_TRUE(linuxForm(run.standardError).contains(QString::fromUtf8(c.note))) << run.standardError.toStdString();
+        }
+        run = project.generate(QStringList{QStringLiteral("--check")} + arguments);
+        EXPECT_EQ(run.exitCode, c.note != nullptr ? 1 : 0) << run.standardError.toStdString();
+        if (c.note != nullptr) {
+            EXPECT_TRUE(run.standardError.contains(QStringLiteral("--check fails until then"))) << run.standardError.toStdString();
+        }
+    }
+
+    // A run of the libraries alone names the app that links them.
+    const Project project;
+    project.write(QStringLiteral("settings.gradle"), "include ':app', ':ui'\n");
+    project.write(QStringLiteral("app/build.gradle"), "apply plugin: 'com.android.application'\ndependencies { implementation project(':ui') }\n");
+    project.write(QStringLiteral("app/src/main/AndroidManifest.xml"), "<manifest/>\n");
+    project.write(QStringLiteral("app/src/main/res/values/strings.xml"), "<resources><string name='app'>App</string></resources>\n");
+    project.write(QStringLiteral("ui/build.gradle"), "apply plugin: 'com.android.library'\n");
+    project.write(QStringLiteral("ui/src/main/res/values/dimens.xml"), "<resources><dimen name='margin'>10dp</dimen></resources>\n");
+    project.write(QStringLiteral("ui/src/main/res/values-w820dp/dimens.xml"), "<resources><dimen name='margin'>64dp</dimen></resources>\n");
+    const CliRun run = project.generate({QStringLiteral("--widths"), QStringLiteral("600,1024"), QStringLiteral("ui/src/main/res")});
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_TRUE(linuxForm(run.standardError).contains(QString::fromUtf8(groovyLine))) << run.standardError.toStdString();
+}

@@ -135,3 +135,18 @@ TEST_F(GradleSetup, RefusesWhatItCannotOwnAndWritesNothing)
     }
     EXPECT_EQ(read(script), QByteArray("plugins { id 'something.else' }\n"));
 }
+
+// The line to add is in the root build file's language, and one in a
+// comment applies nothing.
+TEST_F(GradleSetup, NamesTheLineInTheRootsLanguage)
+{
+    folder.write(QStringLiteral("app/build.gradle"), "apply plugin: 'com.android.application'\n");
+    folder.write(QStringLiteral("build.gradle.kts"), "// apply(from = \"gradle/dimenscale/dimenscale.gradle\")\n");
+    const CliRun run = this->run({});
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_TRUE(run.standardError.contains(
+        QStringLiteral("note: to apply them to every Android module, add to build.gradle.kts: apply(from = \"gradle/dimenscale/dimenscale.gradle\")")))
+        << run.standardError.toStdString();
+    folder.write(QStringLiteral("build.gradle.kts"), "apply(from = \"gradle/dimenscale/dimenscale.gradle\")\n");
+    EXPECT_FALSE(this->run({}).standardError.contains(QStringLiteral("to apply them")));
+}
