@@ -14,25 +14,6 @@
 
 const char *const cleaningUsage = "clean [--config FILE] [--check] [--quiet] [RES...]";
 
-namespace {
-
-QString whyLeft(GeneratedFileFound::State state)
-{
-    switch (state) {
-    case GeneratedFileFound::State::edited:
-        return QStringLiteral("was edited by hand since it was generated");
-    case GeneratedFileFound::State::undated:
-        return QStringLiteral("was made before dimenscale-cli recorded digests, so it may have been edited");
-    case GeneratedFileFound::State::outside:
-        return QStringLiteral("leads out of the res folder");
-    case GeneratedFileFound::State::untouched:
-    case GeneratedFileFound::State::copy:
-        break;
-    }
-    return {};
-}
-
-} // namespace
 
 int runCleaning(const QStringList &commandLine, const QString &workingFolder, Terminal &terminal)
 {
@@ -84,7 +65,7 @@ int runCleaning(const QStringList &commandLine, const QString &workingFolder, Te
             case GeneratedFileFound::State::undated:
             case GeneratedFileFound::State::outside:
                 ++left;
-                terminal.printError(QStringLiteral("left: %1 %2").arg(path, whyLeft(file.state)));
+                terminal.printError(QStringLiteral("left: %1 %2").arg(path, whyLeftOf(file.state)));
                 break;
             }
         }

@@ -144,12 +144,17 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine, const QS
     return arguments;
 }
 
+RunOfNotes runOfNotes(const Arguments &arguments, const QString &workingFolder)
+{
+    return {arguments.sources, arguments.resFolders, workingFolder, arguments.settings.variant || arguments.settings.linkedWithoutDeduping};
+}
+
 // The run's notes, in the words and order every door says them.
 void reportNotes(const GenerationPlan &plan, const Arguments &arguments, const QString &workingFolder, Terminal &terminal)
 {
     if (arguments.quiet)
         return;
-    for (const PlanNote &note : notesOfRun(plan, {arguments.sources, arguments.resFolders, workingFolder, arguments.settings.variant}))
+    for (const PlanNote &note : notesOfRun(plan, runOfNotes(arguments, workingFolder)))
         terminal.printError(QStringLiteral("%1: %2").arg(labelOf(note), note.text));
 }
 
@@ -206,7 +211,7 @@ int check(const GenerationPlan &plan, const Arguments &arguments, const QString 
     reportStaleLeft(plan, terminal);
     // Files as the run makes them are no good where the app's build drops
     // their copies: the gate fails, naming the line (said among the notes).
-    const std::optional<DedupingNeed> need = dedupingNeedOf(plan, {arguments.sources, arguments.resFolders, workingFolder, arguments.settings.variant});
+    const std::optional<DedupingNeed> need = dedupingNeedOf(plan, runOfNotes(arguments, workingFolder));
     const bool dropped = need && !need->buildFiles.isEmpty();
     if (dropped)
         terminal.printError(QStringLiteral("the copies that keep values winning are dropped by the build of %1, which links with "

@@ -140,7 +140,7 @@ GenerateWindow::GenerateWindow(QWidget *parent) : QWidget(parent), ui(std::make_
     for (QWidget *next : std::initializer_list<QWidget *>{ui->spnOwnWidth, ui->btnAddWidth, ui->btnRemoveWidth, ui->lstOwnWidths, ui->spnBaseWidth,
                                                           ui->spnDecimals, ui->chkKeepSp, ui->spnMaxScale, ui->edtExclude, ui->treeFiles, ui->edtFind,
                                                           ui->tblPreview, ui->scrWidths, ui->txtErrors, ui->lstResults, ui->btnSaveSettings,
-                                                          ui->btnExtract, ui->btnCheck, ui->btnGenerate})
+                                                          ui->btnExtract, ui->btnClean, ui->btnReplaceEdited, ui->btnCheck, ui->btnGenerate})
         order.push_back(next);
     for (size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
@@ -231,6 +231,9 @@ GenerateWindow::GenerateWindow(QWidget *parent) : QWidget(parent), ui(std::make_
     onClick(ui->btnGenerate, &GenerateWindow::btnGenerateClick);
     onClick(ui->btnSaveSettings, &GenerateWindow::btnSaveSettingsClick);
     onClick(ui->btnExtract, &GenerateWindow::btnExtractClick);
+    onClick(ui->btnClean, &GenerateWindow::btnCleanClick);
+    onClick(ui->btnReplaceEdited, &GenerateWindow::btnReplaceEditedClick);
+    ui->btnReplaceEdited->hide();
     ui->btnExtract->hide();
     updateActions();
 }
@@ -372,7 +375,7 @@ void GenerateWindow::previewLater()
         previewTimer.start();
 }
 
-void GenerateWindow::runJob(GenerationRunner::Task task)
+void GenerateWindow::runJob(GenerationRunner::Task task, bool replaceEdited)
 {
     previewTimer.stop();
     // The table's validator, as for every other door: a value no other door
@@ -387,6 +390,14 @@ void GenerateWindow::runJob(GenerationRunner::Task task)
         return;
     }
     GenerationRunner::Job job{task, folder_, sources_, chosenSettings(), std::nullopt};
+    job.settings.replaceEdited = replaceEdited;
+    if (task == GenerationRunner::Task::clean) {
+        // Where Generate writes: the res folders, or the output res folder the settings name.
+        for (const QString &source : sources_)
+            job.cleanRes << QDir::cleanPath(QDir(folder_).absoluteFilePath(source));
+        if (!fromFile_.outputRes.isEmpty() && QFileInfo(QDir(folder_).absoluteFilePath(fromFile_.outputRes)).isDir())
+            job.cleanRes << QDir::cleanPath(QDir(folder_).absoluteFilePath(fromFile_.outputRes));
+    }
     // The literal sizes do not depend on the settings: planned again only
     // when the files may have changed.
     if (extractionStale_ || task == GenerationRunner::Task::extract) {
@@ -397,7 +408,8 @@ void GenerateWindow::runJob(GenerationRunner::Task task)
         extractionStale_ = false;
     }
     runner.run(std::move(job));
-    showStatus(task == GenerationRunner::Task::generate  ? tr("Generating...")
+    showStatus(task == GenerationRunner::Task::clean       ? tr("Removing the generated files...")
+               : task == GenerationRunner::Task::generate  ? tr("Generating...")
                            : task == GenerationRunner::Task::check   ? tr("Checking...")
                            : task == GenerationRunner::Task::extract ? tr("Replacing the literal sizes...")
                                                                      : tr("Reading the app..."));
@@ -441,6 +453,30 @@ void GenerateWindow::btnRemoveWidthClick()
 }
 
 void GenerateWindow::btnCheckClick() { runJob(GenerationRunner::Task::check); }
+
+void GenerateWindow::btnCleanClick()
+{
+    QMessageBox question(QMessageBox::Question, windowTitle(),
+                         tr("Remove every file that Generate made and that is as it made it, and the folders this leaves empty?"),
+                         QMessageBox::Yes | QMessageBox::Cancel, this);
+    question.setInformativeText(tr("Files edited by hand since, and copies of generated files, are left, as the command line's clean leaves them."));
+    question.button(QMessageBox::Yes)->setText(tr("Remove them"));
+    question.setDefaultButton(QMessageBox::Cancel);
+    if (runDialog(question) == QMessageBox::Yes)
+        runJob(GenerationRunner::Task::clean);
+}
+
+void GenerateWindow::btnReplaceEditedClick()
+{
+    QMessageBox question(QMessageBox::Question, windowTitle(),
+                         tr("Generate, replacing the generated files edited by hand since? The edits are lost."), QMessageBox::Yes | QMessageBox::Cancel,
+                         this);
+    question.setDetailedText(edited_.join(u'\n'));
+    question.button(QMessageBox::Yes)->setText(tr("Replace them"));
+    question.setDefaultButton(QMessageBox::Cancel);
+    if (runDialog(question) == QMessageBox::Yes)
+        runJob(GenerationRunner::Task::generate, true);
+}
 
 void GenerateWindow::btnGenerateClick() { runJob(GenerationRunner::Task::generate); }
 
@@ -504,7 +540,9 @@ void GenerateWindow::showOutcome(const GenerationRunner::Outcome &outcome)
     // A job of an app opened before: what it found is not this app's, but
     // a failed Generate of that app is still said.
     if (outcome.workingFolder != folder_) {
-        if ((outcome.task == GenerationRunner::Task::generate || outcome.task == GenerationRunner::Task::extract) && !outcome.failure.isEmpty())
+        if ((outcome.task == GenerationRunner::Task::generate || outcome.task == GenerationRunner::Task::extract ||
+             outcome.task == GenerationRunner::Task::clean) &&
+            !outcome.failure.isEmpty())
             Application::instance()->showFailure(tr("%1: %2").arg(QDir::toNativeSeparators(outcome.workingFolder), outcome.failure));
         return;
     }
@@ -518,6 +556,22 @@ void GenerateWindow::showOutcome(const GenerationRunner::Outcome &outcome)
         return;
     }
     showErrors(outcome.failure);
+    // Replace edited is offered while the plan finds generated files edited
+    // by hand; a Generate that went through left none: it wrote or removed each.
+    if (outcome.task != GenerationRunner::Task::clean || !failed) {
+        edited_.clear();
+        if (outcome.task != GenerationRunner::Task::generate || failed) {
+            for (const GeneratedFile &file : outcome.plan.files) {
+                if (file.editedByHand)
+                    edited_ << QDir::toNativeSeparators(file.path);
+            }
+            for (const StaleFile &file : outcome.plan.stale) {
+                if (file.editedByHand)
+                    edited_ << QDir::toNativeSeparators(file.path);
+            }
+        }
+        ui->btnReplaceEdited->setVisible(!edited_.isEmpty());
+    }
     if (outcome.extraction) {
         extraction_ = outcome.extraction;
         showExtraction();
@@ -526,7 +580,8 @@ void GenerateWindow::showOutcome(const GenerationRunner::Outcome &outcome)
         statusNote_ = tr("Literal sizes replaced: %1").arg(outcome.extracted);
     // A failed preview leaves the last good one shown (and Generate off), so
     // that one bad value does not read as an app without dimensions.
-    if (failed && outcome.task != GenerationRunner::Task::generate && outcome.task != GenerationRunner::Task::check) {
+    if (failed && outcome.task != GenerationRunner::Task::generate && outcome.task != GenerationRunner::Task::check &&
+        outcome.task != GenerationRunner::Task::clean) {
         planned_ = false;
     } else if (outcome.task == GenerationRunner::Task::preview || outcome.task == GenerationRunner::Task::extract || !failed) {
         planned_ = !failed;
@@ -562,7 +617,7 @@ void GenerateWindow::showOutcome(const GenerationRunner::Outcome &outcome)
     }
     showResults(outcome);
     resultsOfAction_ = true;
-    if (failed && outcome.task == GenerationRunner::Task::generate)
+    if (failed && (outcome.task == GenerationRunner::Task::generate || outcome.task == GenerationRunner::Task::clean))
         Application::instance()->showFailure(outcome.failure);
 }
 
@@ -590,6 +645,15 @@ void GenerateWindow::showFiles(const GenerationPreview &preview)
 void GenerateWindow::showResults(const GenerationRunner::Outcome &outcome)
 {
     ui->lstResults->clear();
+    if (outcome.task == GenerationRunner::Task::clean) {
+        for (const QString &removed : outcome.removed)
+            ui->lstResults->addItem(tr("removed: %1").arg(QDir::toNativeSeparators(removed)));
+        for (const QString &left : outcome.left)
+            ui->lstResults->addItem(tr("left: %1").arg(left));
+        showStatus(!outcome.failure.isEmpty() ? tr("Failed: see the message")
+                                              : tr("Cleaned: %1 removed, %2 left").arg(outcome.removed.size()).arg(outcome.left.size()));
+        return;
+    }
     const std::vector<GeneratedFile> &files = outcome.plan.files;
     qsizetype outOfDate = 0;
     // By path, a width's digits as a number: sw320dp before sw1024dp.
@@ -655,7 +719,7 @@ void GenerateWindow::showNotes(const GenerationPlan &plan)
 {
     // The command line's notes, in its words; the file they are about is the
     // tooltip. The tiers are among the results already.
-    std::vector<PlanNote> notes = notesOfRun(plan, {sources_, extractRes_, folder_, fromFile_.variant});
+    std::vector<PlanNote> notes = notesOfRun(plan, {sources_, extractRes_, folder_, fromFile_.variant || fromFile_.linkedWithoutDeduping});
     for (PlanNote &note : staleLeftNotesOf(plan))
         notes.push_back(std::move(note));
     for (const PlanNote &note : notes) {
@@ -822,6 +886,9 @@ void GenerateWindow::updateActions()
     const bool ready = !sources_.isEmpty() && !runner.isBusy() && planned_;
     ui->btnGenerate->setEnabled(ready);
     ui->btnCheck->setEnabled(ready);
+    ui->btnReplaceEdited->setEnabled(ready);
+    // A file of the app that does not read does not keep what Generate made from being removed.
+    ui->btnClean->setEnabled(!sources_.isEmpty() && !runner.isBusy());
     ui->btnSaveSettings->setEnabled(!folder_.isEmpty());
 }
 

@@ -42,6 +42,8 @@ public:
     void btnGenerateClick();
     void btnSaveSettingsClick();
     void btnExtractClick();
+    void btnCleanClick();
+    void btnReplaceEditedClick();
 
     // The settings as chosen in the window.
     GenerationSettings chosenSettings() const;
@@ -70,7 +72,7 @@ private:
     void showSettings(const ProjectSettings &settings);
     void addOwnWidth(int width);
     void previewLater();
-    void runJob(GenerationRunner::Task task);
+    void runJob(GenerationRunner::Task task, bool replaceEdited = false);
     void showOutcome(const GenerationRunner::Outcome &outcome);
     void showFiles(const GenerationPreview &preview);
     void showResults(const GenerationRunner::Outcome &outcome);
@@ -134,6 +136,8 @@ private:
     QFileSystemWatcher watcher_;
     // The last preview found no error.
     bool planned_ = false;
+    // The generated files edited by hand that the last plan found, as shown.
+    QStringList edited_;
     // The factor shown before the last change, to step over those below 1.
     double lastMaxScale_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "generate-window/GenerationRunner.h"
 
 #include "base/Failure.h"
+#include "generation/Cleaning.h"
 
 #include <QDir>
 
@@ -10,7 +11,7 @@ namespace {
 
 GenerationRunner::Outcome perform(const GenerationRunner::Job &job)
 {
-    GenerationRunner::Outcome outcome{job.task, job.workingFolder, {}, {}, {}, {}, {}, {}, 0};
+    GenerationRunner::Outcome outcome{job.task, job.workingFolder, {}, {}, {}, {}, {}, {}, 0, {}};
     // Paths are read from and shown relative to the folder opened, as to a
     // command run there; the process's working folder is never changed.
     // No exception may leave the thread's event loop.
@@ -19,6 +20,14 @@ GenerationRunner::Outcome perform(const GenerationRunner::Job &job)
             const ExtractionPlan plan = planExtraction(job.extraction->res, job.workingFolder, job.extraction->rules);
             writeExtraction(plan, [](const ExtractedFile &) {});
             outcome.extracted = plan.sizes;
+        }
+        if (job.task == GenerationRunner::Task::clean) {
+            const std::vector<GeneratedFileFound> found = generatedFilesIn(job.cleanRes, job.workingFolder);
+            for (const GeneratedFileFound &file : found) {
+                if (const QString why = whyLeftOf(file.state); !why.isEmpty())
+                    outcome.left << QStringLiteral("%1 %2").arg(QDir::toNativeSeparators(file.shown), why);
+            }
+            removeUntouched(found, [&](const GeneratedFileFound &file) { outcome.removed << file.shown; });
         }
         if (job.extraction) {
             // A layout that is not XML is for Check and Generate to report, or for the build.

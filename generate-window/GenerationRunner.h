@@ -16,8 +16,9 @@ class GenerationRunner : public QObject {
     Q_OBJECT
 
 public:
-    // extract writes the literal sizes' references first, then previews.
-    enum class Task { preview, check, generate, extract };
+    // extract writes the literal sizes' references first, then previews;
+    // clean removes the generated files as they were made, then previews.
+    enum class Task { preview, check, generate, extract, clean };
 
     // The literal sizes of the app's layouts, drawables and styles, planned
     // with each job (and written first by extract).
@@ -34,6 +35,8 @@ public:
         QStringList sources;
         GenerationSettings settings;
         std::optional<Extraction> extraction;
+        // For clean: the res folders whose generated files go (absolute).
+        QStringList cleanRes = {};
     };
 
     struct Outcome {
@@ -53,6 +56,8 @@ public:
         std::optional<ExtractionPlan> extraction;
         // The literal sizes that extract replaced.
         qsizetype extracted = 0;
+        // What clean left, and why: "FILE was edited by hand since it was generated".
+        QStringList left = {};
     };
 
     explicit GenerationRunner(QObject *parent = nullptr);

@@ -67,3 +67,19 @@ void removeUntouched(const std::vector<GeneratedFileFound> &files, const std::fu
         removed(file);
     }
 }
+
+QString whyLeftOf(GeneratedFileFound::State state)
+{
+    switch (state) {
+    case GeneratedFileFound::State::edited:
+        return QStringLiteral("was edited by hand since it was generated");
+    case GeneratedFileFound::State::undated:
+        return QStringLiteral("was made before dimenscale-cli recorded digests, so it may have been edited");
+    case GeneratedFileFound::State::outside:
+        return QStringLiteral("leads out of the res folder");
+    case GeneratedFileFound::State::untouched:
+    case GeneratedFileFound::State::copy:
+        break;
+    }
+    return {};
+}

@@ -40,3 +40,7 @@ std::vector<GeneratedFileFound> generatedFilesIn(const QStringList &resFolders, 
 // leaves empty, telling removed() of each file. Throws Failure naming the
 // file that cannot be removed, and those removed before it.
 void removeUntouched(const std::vector<GeneratedFileFound> &files, const std::function<void(const GeneratedFileFound &)> &removed);
+
+// Why a file found is left, in the words every door says it ("was edited by
+// hand since it was generated"); empty for one that is removed, or a copy.
+QString whyLeftOf(GeneratedFileFound::State state);

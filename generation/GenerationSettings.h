@@ -79,6 +79,9 @@ struct GenerationSettings {
     // by resource as Gradle merges them, and planned as one tree into
     // outputRes, which the run owns (its edited files are replaced).
     bool variant = false;
+    // The build links without resource deduping (the Gradle script's runs
+    // say so): copies that keep a value winning need no line of its build files.
+    bool linkedWithoutDeduping = false;
     // The folder relative paths are read from and shown relative to; empty:
     // the process's working folder, which a run never changes.
     QString workingFolder;

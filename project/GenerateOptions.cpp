@@ -105,6 +105,9 @@ const QMap<QString, Binding> &bindings()
         {QStringLiteral("variant"),
          {{}, {}, [](const GenerationSettings &s) { return OptionValue(s.variant); },
           [](GenerationSettings &s, const OptionValue &v) { s.variant = std::get<bool>(v); }}},
+        {QStringLiteral("linked-without-deduping"),
+         {{}, {}, [](const GenerationSettings &s) { return OptionValue(s.linkedWithoutDeduping); },
+          [](GenerationSettings &s, const OptionValue &v) { s.linkedWithoutDeduping = std::get<bool>(v); }}},
     };
     return all;
 }
@@ -156,6 +159,9 @@ const std::vector<GenerateOption> &generateOptions()
         {"quiet", OptionKind::flag, onCommandLine, nullptr, "--quiet", "Print errors only."},
         {"variant", OptionKind::flag, onCommandLine, nullptr, "--variant",
          "RES are the res folders of one build variant, lowest priority first; their files go to --output-res (see above)."},
+        {"linked-without-deduping", OptionKind::flag, onCommandLine, nullptr, "--linked-without-deduping",
+         "The build links without aapt2's resource deduping (dimenscale.gradle's check says so): no note asks for the line, and --check "
+         "does not fail for it."},
         {"library-res", OptionKind::folder, onCommandLine, "DIR", "--library-res",
          "With --variant: the res folder of a library module the variant depends on, once for each, lowest priority first. The output then "
          "holds the variant's own values wherever the library's generated files would hide them."},

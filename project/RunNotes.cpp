@@ -57,7 +57,7 @@ QString dedupingLineFor(bool kotlin)
 
 std::optional<DedupingNeed> dedupingNeedOf(const GenerationPlan &plan, const RunOfNotes &run)
 {
-    if (run.variant || plan.copiedToKeepWinning.isEmpty())
+    if (run.linkedWithoutDeduping || plan.copiedToKeepWinning.isEmpty())
         return std::nullopt;
     const auto shownOf = [&](const QString &source, const QString &path) {
         return QFileInfo(source).isRelative() ? QDir::toNativeSeparators(QDir(run.workingFolder).relativeFilePath(path)) : QDir::toNativeSeparators(path);

@@ -20,8 +20,9 @@ struct RunOfNotes {
     QStringList sources;
     QStringList resFolders;
     QString workingFolder;
-    // A variant's run is the Gradle script's, which links without deduping itself.
-    bool variant = false;
+    // The build links without deduping: a variant's run is the Gradle
+    // script's, which links so itself, and its check says so.
+    bool linkedWithoutDeduping = false;
 };
 
 std::vector<PlanNote> notesOfRun(const GenerationPlan &plan, const RunOfNotes &run);

@@ -395,6 +395,36 @@ void GenerateWindowTest::generatesChecksAndReportsStaleFiles()
     QVERIFY(messageTexts[0].startsWith(QStringLiteral("edited by hand since it was generated, so not replaced or removed: ")));
     QVERIFY(!messageTexts[0].contains(QStringLiteral("--overwrite")));
     QCOMPARE(read(QStringLiteral("app/src/main/res/values-sw720dp/dimens.xml")), edited);
+
+    // Unless Replace edited says so, after a question.
+    auto *replaceEdited = control<QPushButton>("btnReplaceEdited");
+    QVERIFY(replaceEdited->isVisible());
+    answer = QMessageBox::Cancel;
+    replaceEdited->click();
+    QCOMPARE(read(QStringLiteral("app/src/main/res/values-sw720dp/dimens.xml")), edited);
+    answer = QMessageBox::Yes;
+    replaceEdited->click();
+    waitForIdle();
+    // The width is off: the edited file, stale, goes.
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("app/src/main/res/values-sw720dp/dimens.xml"))));
+    QVERIFY(!replaceEdited->isVisible());
+
+    // Clean removes what Generate made as it made it, and leaves an edit and the hand-written tier.
+    control<QCheckBox>("chkWidth720")->click();
+    waitForIdle();
+    control<QPushButton>("btnGenerate")->click();
+    waitForIdle();
+    write(QStringLiteral("app/src/main/res/values-sw720dp/dimens.xml"), edited);
+    messageTexts.clear();
+    control<QPushButton>("btnClean")->click();
+    waitForIdle();
+    QCOMPARE(messageTexts.size(), 1);
+    QVERIFY(results().contains(QStringLiteral("left: %1 was edited by hand since it was generated").arg(generated)));
+    QVERIFY2(control<QLabel>("lblStatus")->text().startsWith(QStringLiteral("Cleaned: ")), qPrintable(control<QLabel>("lblStatus")->text()));
+    QCOMPARE(read(QStringLiteral("app/src/main/res/values-sw720dp/dimens.xml")), edited);
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("app/src/main/res/values-sw360dp"))) ||
+            QDir(path(QStringLiteral("app/src/main/res/values-sw360dp"))).isEmpty());
+    QVERIFY(QFileInfo::exists(path(QStringLiteral("app/src/main/res/values-sw600dp/dimens.xml"))));
 }
 
 // The literal sizes of the app's layouts are counted; the change is shown
