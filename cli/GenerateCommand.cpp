@@ -22,8 +22,8 @@
 #include <optional>
 
 const char *const generationUsage = "generate [--config FILE] [--base-width B] [--widths LIST] [--decimals N] [--keep-sp]\n"
-                                    "       [--max-scale X] [--output-res DIR] [--exclude LIST] [--overwrite] [--replace-edited]\n"
-                                    "       [--check] [--quiet] [RES...]\n"
+                                    "       [--max-scale X] [--min-scale X] [--scaling S] [--text-scaling S] [--output-res DIR]\n"
+                                    "       [--exclude LIST] [--overwrite] [--replace-edited] [--check] [--quiet] [RES...]\n"
                                     "       dimenscale-cli generate --variant --output-res DIR [options] RES...";
 
 namespace {

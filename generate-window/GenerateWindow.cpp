@@ -138,7 +138,8 @@ GenerateWindow::GenerateWindow(QWidget *parent) : QWidget(parent), ui(std::make_
     for (const auto &[check, width] : widthBoxes)
         order.push_back(check);
     for (QWidget *next : std::initializer_list<QWidget *>{ui->spnOwnWidth, ui->btnAddWidth, ui->btnRemoveWidth, ui->lstOwnWidths, ui->spnBaseWidth,
-                                                          ui->spnDecimals, ui->chkKeepSp, ui->spnMaxScale, ui->edtExclude, ui->treeFiles, ui->edtFind,
+                                                          ui->spnDecimals, ui->chkKeepSp, ui->spnMaxScale, ui->spnMinScale, ui->spnScaling,
+                                                          ui->spnTextScaling, ui->edtExclude, ui->treeFiles, ui->edtFind,
                                                           ui->tblPreview, ui->scrWidths, ui->txtErrors, ui->lstResults, ui->btnSaveSettings,
                                                           ui->btnExtract, ui->btnClean, ui->btnReplaceEdited, ui->btnCheck, ui->btnGenerate})
         order.push_back(next);
@@ -152,6 +153,8 @@ GenerateWindow::GenerateWindow(QWidget *parent) : QWidget(parent), ui(std::make_
     for (QSpinBox *spin : {ui->spnBaseWidth, ui->spnDecimals})
         connect(spin, &QSpinBox::valueChanged, this, &GenerateWindow::previewLater);
     connect(ui->chkKeepSp, &QCheckBox::toggled, this, &GenerateWindow::previewLater);
+    for (QDoubleSpinBox *spin : {ui->spnMinScale, ui->spnScaling, ui->spnTextScaling})
+        connect(spin, &QDoubleSpinBox::valueChanged, this, &GenerateWindow::previewLater);
     // No limit (0) and the least limit (1) are neighbours: a factor below 1
     // would shrink every value, which no door takes.
     connect(ui->spnMaxScale, &QDoubleSpinBox::valueChanged, this, [this](double value) {
@@ -216,6 +219,11 @@ GenerateWindow::GenerateWindow(QWidget *parent) : QWidget(parent), ui(std::make_
     ui->spnBaseWidth->setRange(baseWidth.lowest, baseWidth.highest);
     ui->spnDecimals->setRange(decimals.lowest, decimals.highest);
     ui->spnMaxScale->setRange(0, largestMaxScale / 100.0);
+    ui->spnMinScale->setRange(0, generateOption(QStringLiteral("min-scale")).highest / 100.0);
+    // Text's strength below 0 is none of its own: it follows the spacing's.
+    ui->spnTextScaling->setMinimum(-0.01);
+    ui->spnScaling->setValue(1);
+    ui->spnTextScaling->setValue(-0.01);
     // Empty until a width is typed: 0 is no width.
     ui->spnOwnWidth->setRange(0, largestWidth);
     ui->spnOwnWidth->setSpecialValueText(QStringLiteral(" "));
@@ -318,6 +326,11 @@ void GenerateWindow::showSettings(const ProjectSettings &settings)
     ui->spnDecimals->setValue(settings.decimals.value_or(defaultDecimals));
     ui->chkKeepSp->setChecked(settings.keepSp.value_or(false));
     ui->spnMaxScale->setValue(settings.maxScale.value_or(0) / 100.0);
+    lastMaxScale_ = ui->spnMaxScale->value();
+    const QSignalBlocker blockMin(ui->spnMinScale), blockScaling(ui->spnScaling), blockText(ui->spnTextScaling);
+    ui->spnMinScale->setValue(settings.minScale.value_or(0) / 100.0);
+    ui->spnScaling->setValue(settings.scaling.value_or(100) / 100.0);
+    ui->spnTextScaling->setValue(settings.textScaling ? *settings.textScaling / 100.0 : -0.01);
     ui->edtExclude->setText(settings.exclude.join(QStringLiteral(", ")));
     const QList<int> widths = settings.widths.value_or(defaultSmallestWidths());
     for (const auto &[check, width] : widthBoxes) {
@@ -352,6 +365,11 @@ OptionValues GenerateWindow::chosenOptions() const
             {QStringLiteral("decimals"), ui->spnDecimals->value()},
             {QStringLiteral("keep-sp"), ui->chkKeepSp->isChecked()},
             {QStringLiteral("max-scale"), int(std::lround(ui->spnMaxScale->value() * 100))},
+            {QStringLiteral("min-scale"), int(std::lround(ui->spnMinScale->value() * 100))},
+            {QStringLiteral("scaling"), int(std::lround(ui->spnScaling->value() * 100))},
+            // Shown as "as spacing" below 0: the spacing's strength, as the file's default.
+            {QStringLiteral("text-scaling"), ui->spnTextScaling->value() < 0 ? int(std::lround(ui->spnScaling->value() * 100))
+                                                                              : int(std::lround(ui->spnTextScaling->value() * 100))},
             {QStringLiteral("widths"), widths},
             {QStringLiteral("exclude"), exclusionsIn(ui->edtExclude->text())}};
 }
@@ -517,6 +535,9 @@ void GenerateWindow::btnSaveSettingsClick()
     }
     if (res)
         changed.insert(QStringLiteral("res"), *res);
+    // Text that follows the spacing is written as no value of its own.
+    if (ui->spnTextScaling->value() < 0)
+        changed.remove(QStringLiteral("text-scaling"));
     const EditedSettings edited = editedSettings(now.value_or(QByteArray()), shown, changed);
     if (!edited.lostComments.isEmpty()) {
         QMessageBox question(QMessageBox::Question, windowTitle(),

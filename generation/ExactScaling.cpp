@@ -14,7 +14,8 @@ using Digits = QByteArray;
 
 Digits times(const Digits &digits, std::uint64_t factor)
 {
-    Digits product(digits.size() + 6, '0');
+    // Room for the digits of any factor of 64 bits.
+    Digits product(digits.size() + 20, '0');
     std::uint64_t carry = 0;
     qsizetype out = product.size();
     for (qsizetype i = digits.size(); i-- > 0;) {

@@ -75,6 +75,11 @@ QString generatedComment(const QStringList &sourcesInRes, int width, const Scali
            QString::number(settings.decimals) + QStringLiteral(" decimal") + (settings.decimals == 1 ? QString() : QStringLiteral("s")) +
            QStringLiteral(", sp ") + (settings.keepSp ? QStringLiteral("kept") : QStringLiteral("scaled")) +
            (settings.maxScale == 0 ? QString() : QStringLiteral(", at most ") + maxScaleText(settings.maxScale) + QStringLiteral(" times")) +
+           // Named only where not the default, so that the files of earlier runs stay as they were.
+           (settings.minScale == 0 ? QString() : QStringLiteral(", at least ") + maxScaleText(settings.minScale) + QStringLiteral(" times")) +
+           (settings.strength == 100 ? QString() : QStringLiteral(", scaling ") + maxScaleText(settings.strength)) +
+           (!settings.textStrength || *settings.textStrength == settings.strength ? QString()
+                                                                                  : QStringLiteral(", text scaling ") + maxScaleText(*settings.textStrength)) +
            QStringLiteral(").") +
            QString::fromLatin1(fileDigestField) + (digest.isEmpty() ? QString::fromLatin1(digestPlaceholder) : digest) +
            QStringLiteral(". Do not edit: it is replaced when it is generated again. ");

@@ -85,6 +85,9 @@ struct GenerationPlan {
     // "NAME" is 1280dp at smallest width 720dp, wider than the screen". Only
     // a value its designer wrote wider than its own width gets there.
     QStringList widerThanTheScreen;
+    // The values of 48dp or more that a width scales below 48dp, the least
+    // touch target: "FILE:LINE: dimen "NAME": 48dp gives 42.67dp at smallest width 320dp".
+    QStringList belowTheTouchTarget;
     // The dimension entries the run read, of every file: none says the app
     // has no dimension resources to scale at all.
     qsizetype dimensionsRead = 0;

@@ -39,6 +39,15 @@ struct ScalingSettings {
     // hundredths (200: a 1280dp tablet gets twice the phone's 360dp sizes,
     // not 3.56 times); 0 for none.
     int maxScale = 0;
+    // How far a value follows the width, in hundredths from 0 (not at all) to
+    // 100 (in proportion): at width W a value written for width N gets the
+    // factor 1 + strength × (W/N − 1), then held between minScale and maxScale.
+    int strength = 100;
+    // The same for sp values; nothing: strength's.
+    std::optional<int> textStrength;
+    // The least factor, in hundredths (100: never smaller than at the width
+    // it was written for); 0 for none.
+    int minScale = 0;
 };
 
 // The largest max-scale, in hundredths.
@@ -47,8 +56,25 @@ constexpr int largestMaxScale = 10000;
 // A max-scale as written ("2", "1.5"): hundredths from 100 to
 // largestMaxScale, or 0 for "0" (none); nothing for any other text.
 std::optional<int> maxScaleOf(const QString &text);
+// Hundredths as written ("0.5", "2", "1.25"): from 0 to 999.99, with at
+// most two decimals; nothing for any other text.
+std::optional<int> hundredthsOf(const QString &text);
 // Hundredths as text: 200 gives "2", 150 "1.5".
 QString maxScaleText(int hundredths);
+
+// The factor of a value written for width writtenFor at width, as the
+// settings make it: 1 + strength × (width / writtenFor − 1), held between
+// the least and the greatest factor; numerator and denominator in lowest
+// terms, and whether a limit made it.
+struct Factor {
+    qint64 numerator;
+    qint64 denominator;
+    bool limited;
+};
+Factor factorOf(const ScalingSettings &settings, bool sp, int width, int writtenFor);
+
+// What is wrong with a floor and a cap of the factor together (hundredths, 0 for none): nothing, or the message.
+std::optional<QString> limitsProblem(int minScale, int maxScale);
 
 struct GenerationSettings {
     ScalingSettings scaling;

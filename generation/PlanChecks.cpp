@@ -108,6 +108,34 @@ bool namesAWidth(const QString &name)
     return true;
 }
 
+QStringList belowTheTouchTarget(const std::map<QString, Target> &targets)
+{
+    constexpr double touchTarget = 48;
+    std::map<const Definition *, std::pair<int, QString>> smallest; // the width, and the value there
+    for (const auto &[key, target] : targets) {
+        for (const HeldEntry &held : target.entries) {
+            const DimensionEntry &entry = *held.definition->entry;
+            // A threshold to name, not a value to write: a double compares well enough.
+            if (!entry.scalable || entry.scalable->unit != u"dp" || !held.value.endsWith(u"dp") || entry.scalable->number.toDouble() < touchTarget ||
+                QStringView(held.value).chopped(2).toDouble() >= touchTarget)
+                continue;
+            auto &first = smallest[held.definition];
+            if (first.first == 0 || target.width < first.first)
+                first = {target.width, held.value};
+        }
+    }
+    std::vector<std::pair<const Definition *, std::pair<int, QString>>> ordered(smallest.cbegin(), smallest.cend());
+    std::sort(ordered.begin(), ordered.end(), [](const auto &a, const auto &b) { return a.first->order < b.first->order; });
+    QStringList found;
+    for (const auto &[definition, first] : ordered)
+        found << QStringLiteral("%1:%2: %3 \"%4\": %5 gives %6 at smallest width %7dp")
+                     .arg(definition->file->shown)
+                     .arg(definition->entry->line)
+                     .arg(definition->entry->element.name(), definition->entry->name, definition->entry->value, first.second)
+                     .arg(first.first);
+    return found;
+}
+
 QStringList widerThanTheScreen(const std::map<QString, Target> &targets, const QStringList &allowed)
 {
     std::vector<QRegularExpression> allowedNames;

@@ -36,3 +36,9 @@ bool namesAWidth(const QString &name);
 // whose names say they are widths (not sheet_height, fling_velocity), but
 // those allowed.
 QStringList widerThanTheScreen(const std::map<QString, Target> &targets, const QStringList &allowed);
+
+// The values of 48dp or more, the least touch target Android's accessibility
+// guidance asks for, that a width of the list scales below it: one
+// "FILE:LINE: dimen "NAME": 48dp gives 42.67dp at smallest width 320dp" for
+// each definition, at its smallest such width, in the files' order.
+QStringList belowTheTouchTarget(const std::map<QString, Target> &targets);

@@ -28,6 +28,17 @@ std::vector<PlanNote> notesOf(const GenerationPlan &plan)
     };
     add(Kind::unmatchedExclusion, plan.unmatchedExclusions, QStringLiteral("exclude '%1' matches no dimension"), false);
     add(Kind::widerThanTheScreen, plan.widerThanTheScreen, QStringLiteral("%1 (allow-wide in dimenscale.toml lets it be)"));
+    if (!plan.belowTheTouchTarget.isEmpty()) {
+        const QString &first = plan.belowTheTouchTarget.front();
+        const qsizetype count = plan.belowTheTouchTarget.size();
+        notes.push_back({Kind::belowTheTouchTarget, placeOf(QDir::toNativeSeparators(first)),
+                         QStringLiteral("%1 of 48dp or more %2 smaller than 48dp, the least touch target of Android's accessibility guidance "
+                                        "(%3%4): min-scale = 1 in dimenscale.toml (or --min-scale 1) keeps every value at least as written, "
+                                        "exclude keeps one as written")
+                             .arg(count == 1 ? QStringLiteral("1 value") : QStringLiteral("%1 values").arg(count),
+                                  count == 1 ? QStringLiteral("becomes") : QStringLiteral("become"), QDir::toNativeSeparators(first),
+                                  count == 1 ? QString() : QStringLiteral("; ..."))});
+    }
     add(Kind::tier, plan.tiers, QStringLiteral("%1 is hand-written: read as a tier, never changed"));
     add(Kind::tierKept, plan.tiersKept,
         QStringLiteral("%1 is hand-written at a width not in the list, which --overwrite does not replace: kept, and devices of those "

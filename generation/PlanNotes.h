@@ -22,6 +22,8 @@ struct PlanNote {
         widerThanTheScreen,
         // What a person can do about those: said once, last.
         widerThanTheScreenHint,
+        // Values of a touch target's size or more scaled below it: said once.
+        belowTheTouchTarget,
         // A hand-written smallest-width file read as a tier.
         tier,
         // One that overwrite keeps, at a width not in the list.

@@ -498,12 +498,10 @@ QString ResPlanner::valueAt(const Definition &definition, int width, bool *cappe
     if (keepsItsValue(definition))
         return entry.value;
     const int writtenFor = definition.smallestWidth != 0 ? definition.smallestWidth : settings_.scaling.baseWidth;
-    // The app's limit of the factor: beyond it, the value is the written one times the limit.
-    const int maxScale = settings_.scaling.maxScale;
-    const bool limited = maxScale != 0 && qint64(width) * 100 > qint64(writtenFor) * maxScale;
+    const Factor factor = factorOf(settings_.scaling, entry.scalable->unit == u"sp", width, writtenFor);
     if (capped != nullptr)
-        *capped = limited;
-    const QString scaled = scaledDecimal(entry.scalable->number, limited ? maxScale : width, limited ? 100 : writtenFor, settings_.scaling.decimals);
+        *capped = factor.limited;
+    const QString scaled = scaledDecimal(entry.scalable->number, int(factor.numerator), int(factor.denominator), settings_.scaling.decimals);
     if (beyondAndroidsRange(scaled))
         throw Failure(QStringLiteral("%1:%2: %3 \"%4\": '%5' gives %6 at smallest width %7dp, beyond the range of an "
                                      "Android dimension (-8388608 to 8388608, both excluded)")

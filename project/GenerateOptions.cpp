@@ -83,6 +83,18 @@ const QMap<QString, Binding> &bindings()
          {[](const ProjectSettings &s) { return given(s.maxScale); }, [](ProjectSettings &s, const OptionValue &v) { s.maxScale = std::get<int>(v); },
           [](const GenerationSettings &s) { return OptionValue(s.scaling.maxScale); },
           [](GenerationSettings &s, const OptionValue &v) { s.scaling.maxScale = std::get<int>(v); }}},
+        {QStringLiteral("min-scale"),
+         {[](const ProjectSettings &s) { return given(s.minScale); }, [](ProjectSettings &s, const OptionValue &v) { s.minScale = std::get<int>(v); },
+          [](const GenerationSettings &s) { return OptionValue(s.scaling.minScale); },
+          [](GenerationSettings &s, const OptionValue &v) { s.scaling.minScale = std::get<int>(v); }}},
+        {QStringLiteral("scaling"),
+         {[](const ProjectSettings &s) { return given(s.scaling); }, [](ProjectSettings &s, const OptionValue &v) { s.scaling = std::get<int>(v); },
+          [](const GenerationSettings &s) { return OptionValue(s.scaling.strength); },
+          [](GenerationSettings &s, const OptionValue &v) { s.scaling.strength = std::get<int>(v); }}},
+        {QStringLiteral("text-scaling"),
+         {[](const ProjectSettings &s) { return given(s.textScaling); }, [](ProjectSettings &s, const OptionValue &v) { s.textScaling = std::get<int>(v); },
+          [](const GenerationSettings &s) { return OptionValue(s.scaling.textStrength.value_or(s.scaling.strength)); },
+          [](GenerationSettings &s, const OptionValue &v) { s.scaling.textStrength = std::get<int>(v); }}},
         {QStringLiteral("output-res"),
          {[](const ProjectSettings &s) { return given(s.outputRes); }, [](ProjectSettings &s, const OptionValue &v) { s.outputRes = std::get<QString>(v); },
           [](const GenerationSettings &s) { return OptionValue(s.outputRes); },
@@ -144,7 +156,18 @@ const std::vector<GenerateOption> &generateOptions()
          mostDecimals},
         {"keep-sp", OptionKind::flag, everywhere, nullptr, "keep-sp", "Leave sp values as they are."},
         {"max-scale", OptionKind::factor, everywhere, "X", "--max-scale",
-         "Scale a value at most X times the value written (2: a 1280dp tablet gets twice the phone's sizes, not 3.56 times; default: no limit)."},
+         "Scale a value at most X times the value written (2: a 1280dp tablet gets twice the phone's sizes, not 3.56 times; default: no limit).",
+         100, largestMaxScale},
+        {"min-scale", OptionKind::factor, everywhere, "X", "--min-scale",
+         "Scale a value at least X times the value written (1: never smaller than at the width it was written for, as a 48dp touch target "
+         "must stay; default: no floor).",
+         1, largestMaxScale},
+        {"scaling", OptionKind::strength, everywhere, "S", "--scaling",
+         "How far a value follows the width, from 0 (not at all) to 1 (in proportion, the default): at width W a value written for width N "
+         "gets the factor 1 + S x (W/N - 1), so 0.5 moves it half as far (16dp at 600 of 360: 21.33dp).",
+         0, 100},
+        {"text-scaling", OptionKind::strength, everywhere, "S", "--text-scaling",
+         "The same for sp values, so that text can grow less than spacing (default: as --scaling).", 0, 100},
         {"output-res", OptionKind::folder, onCommandLine | inSettingsFile, "DIR", "the output res folder",
          "Write under this res folder instead of the one read."},
         {"exclude", OptionKind::names, everywhere, "LIST", "exclude",
@@ -218,6 +241,10 @@ std::optional<QString> problemWithAny(const OptionValues &values)
         if (std::optional<QString> problem = problemWith(option, *value))
             return problem;
     }
+    const auto least = values.constFind(QStringLiteral("min-scale"));
+    const auto most = values.constFind(QStringLiteral("max-scale"));
+    if (least != values.cend() && most != values.cend())
+        return limitsProblem(std::get<int>(*least), std::get<int>(*most));
     return std::nullopt;
 }
 
@@ -241,8 +268,15 @@ std::optional<QString> problemWith(const GenerateOption &option, const OptionVal
     }
     case OptionKind::factor: {
         const int hundredths = std::get<int>(value);
-        if (hundredths != 0 && (hundredths < 100 || hundredths > largestMaxScale))
-            return QStringLiteral("max-scale must be a factor from 1 to 100 with at most two decimals (2, 1.5), or 0 for none");
+        if (hundredths != 0 && (hundredths < option.lowest || hundredths > option.highest))
+            return QStringLiteral("%1 must be a factor from %2 to %3 with at most two decimals (2, 1.5), or 0 for none")
+                .arg(QString::fromLatin1(option.key), maxScaleText(option.lowest), maxScaleText(option.highest));
+        return std::nullopt;
+    }
+    case OptionKind::strength: {
+        const int hundredths = std::get<int>(value);
+        if (hundredths < option.lowest || hundredths > option.highest)
+            return QStringLiteral("%1 must be a number from 0 to 1 with at most two decimals (0.5)").arg(QString::fromLatin1(option.key));
         return std::nullopt;
     }
     case OptionKind::names:
@@ -294,10 +328,16 @@ OptionValue valueOfText(const GenerateOption &option, const QString &text)
         return widths;
     }
     case OptionKind::factor: {
-        const std::optional<int> hundredths = maxScaleOf(text);
-        if (!hundredths)
-            throw UsageError(QStringLiteral("--%1 takes a factor from 1 to 100 with at most two decimals (2, 1.5), or 0 for none, not '%2'")
-                                 .arg(QString::fromLatin1(option.key), text));
+        const std::optional<int> hundredths = hundredthsOf(text);
+        if (!hundredths || problemWith(option, *hundredths))
+            throw UsageError(QStringLiteral("--%1 takes a factor from %2 to %3 with at most two decimals (2, 1.5), or 0 for none, not '%4'")
+                                 .arg(QString::fromLatin1(option.key), maxScaleText(option.lowest), maxScaleText(option.highest), text));
+        return *hundredths;
+    }
+    case OptionKind::strength: {
+        const std::optional<int> hundredths = hundredthsOf(text);
+        if (!hundredths || problemWith(option, *hundredths))
+            throw UsageError(QStringLiteral("--%1 takes a number from 0 to 1 with at most two decimals (0.5), not '%2'").arg(QString::fromLatin1(option.key), text));
         return *hundredths;
     }
     case OptionKind::flag:
@@ -325,6 +365,7 @@ QString tomlTextOf(const GenerateOption &option, const OptionValue &value)
     case OptionKind::widths:
         return u'[' + widthList(std::get<QList<int>>(value), QStringLiteral(", ")) + u']';
     case OptionKind::factor:
+    case OptionKind::strength:
         return maxScaleText(std::get<int>(value));
     case OptionKind::flag:
         return std::get<bool>(value) ? QStringLiteral("true") : QStringLiteral("false");

@@ -24,8 +24,10 @@ enum class OptionKind {
     number,
     // The smallest widths: whole numbers, each once.
     widths,
-    // A factor in hundredths: 1 to 100 with two decimals, or 0 for none.
+    // A factor in hundredths, from lowest to highest with two decimals, or 0 for none.
     factor,
+    // How far a value follows the width, in hundredths: 0 to 1 with two decimals.
+    strength,
     // On or off.
     flag,
     // Names and globs of dimensions.

@@ -84,13 +84,15 @@ public:
             if (!node.is_boolean())
                 fail(node, QStringLiteral("%1 must be true or false").arg(QString::fromLatin1(key)));
             return *node.value_exact<bool>();
-        case OptionKind::factor: {
+        case OptionKind::factor:
+        case OptionKind::strength: {
             std::optional<int> hundredths;
             if (node.is_integer())
-                hundredths = maxScaleOf(QString::number(node.value_exact<int64_t>().value_or(-1)));
+                hundredths = hundredthsOf(QString::number(node.value_exact<int64_t>().value_or(-1)));
             else if (node.is_floating_point())
-                hundredths = maxScaleOf(QString::number(node.value_exact<double>().value_or(-1), 'f', 2));
-            if (!hundredths || (node.is_floating_point() && std::abs(*node.value_exact<double>() * 100 - *hundredths) > 1e-6))
+                hundredths = hundredthsOf(QString::number(node.value_exact<double>().value_or(-1), 'f', 2));
+            if (!hundredths || (node.is_floating_point() && std::abs(*node.value_exact<double>() * 100 - *hundredths) > 1e-6) ||
+                problemWith(option, *hundredths))
                 fail(node, *problemWith(option, -1));
             return *hundredths;
         }

@@ -17,6 +17,9 @@
 //   decimals = 2
 //   keep-sp = false
 //   max-scale = 2
+//   min-scale = 1
+//   scaling = 0.5
+//   text-scaling = 0.25
 //   output-res = "build/generated/res"
 //   exclude = ["divider_*", "nav_drawer_max_screen_size"]
 //   allow-wide = ["sentinel_width"]
@@ -40,6 +43,9 @@ struct ProjectSettings {
     std::optional<bool> keepSp;
     // In hundredths, 0 for none.
     std::optional<int> maxScale;
+    std::optional<int> minScale;
+    std::optional<int> scaling;
+    std::optional<int> textScaling;
     std::optional<QString> outputRes;
     QStringList exclude;
     // Names and globs of dimensions that may be wider than the screen.

@@ -64,7 +64,7 @@ const QList<int> widths{320, 360, 411, 600, 720, 1024};
 // The value a device of smallest width sw must get after the run: scaled to
 // the widest width of the list it reaches, or kept at the width of the
 // hand-written folder it came from.
-QString expectedAfter(const QString &folder, const QString &value, int sw)
+QString expectedAfter(const QString &folder, const QString &value, int sw, const ScalingSettings &scaling = {})
 {
     // Written for a window's width or height, or a screen size: the designer's own value.
     const Qualifiers qualifiers = Qualifiers::ofFolder(folder);
@@ -85,7 +85,18 @@ QString expectedAfter(const QString &folder, const QString &value, int sw)
                                ? Qualifiers::ofFolder(folder).number(QualifierKind::smallestWidth)
                                : defaultBaseWidth;
     const QString unit = match.captured(2) == u"sp" ? QStringLiteral("sp") : QStringLiteral("dp");
-    return QString::fromStdString(model::scaledDecimal(match.captured(1).toStdString(), reached, writtenFor, defaultDecimals)) + unit;
+    // The factor on rationals: 1 + strength (reached / written for - 1), held between the floor and the cap.
+    const int strength = unit == u"sp" ? scaling.textStrength.value_or(scaling.strength) : scaling.strength;
+    mpq_class factor = 1 + mpq_class(strength, 100) * (mpq_class(reached, writtenFor) - 1);
+    factor.canonicalize();
+    if (scaling.maxScale != 0 && factor > mpq_class(scaling.maxScale, 100))
+        factor = mpq_class(scaling.maxScale, 100);
+    else if (scaling.minScale != 0 && factor < mpq_class(scaling.minScale, 100))
+        factor = mpq_class(scaling.minScale, 100);
+    factor.canonicalize();
+    return QString::fromStdString(
+               model::decimalText(model::roundedHalfToEven(model::rationalOf(match.captured(1).toStdString()) * factor, scaling.decimals), scaling.decimals)) +
+           unit;
 }
 
 #ifndef _WIN32
@@ -121,7 +132,7 @@ QString aaptErrors(const QString &res)
 // given the value expectedAfter() says, by Android's own selection over the
 // APKs aapt2 links of the tree before and after, deduped as the Android plugin
 // links them and not.
-void checkEveryDevice(const QString &res, const std::map<QString, QByteArray> &handWritten)
+void checkEveryDevice(const QString &res, const std::map<QString, QByteArray> &handWritten, const ScalingSettings &scaling = {})
 {
     const Definitions before = definitionsIn(res);
     TestFolder apks;
@@ -129,6 +140,7 @@ void checkEveryDevice(const QString &res, const std::map<QString, QByteArray> &h
     const QString beforeApk = linkedApk({res}, Linking::withoutDeduping, apks.path(QStringLiteral("before")));
     GenerationSettings settings;
     settings.widths = widths;
+    settings.scaling = scaling;
     GenerationPlan plan;
     try {
         plan = planGeneration({res}, settings);
@@ -171,7 +183,7 @@ void checkEveryDevice(const QString &res, const std::map<QString, QByteArray> &h
                 ASSERT_TRUE(from) << name.toStdString() << " of " << got->configuration.toStdString();
                 // A value marked to be kept is never scaled.
                 const QString written = before.at(*from).at(name);
-                const QString expected = written.startsWith(u"kept ") ? written.mid(5) : expectedAfter(*from, written, device.smallestWidth);
+                const QString expected = written.startsWith(u"kept ") ? written.mid(5) : expectedAfter(*from, written, device.smallestWidth, scaling);
                 const QRegularExpressionMatch number = dimension.match(expected);
                 const bool right = gets->reference.isEmpty() && number.hasMatch()
                                        ? std::abs(gets->number - number.captured(1).toDouble()) <= resolutionOf(number.captured(1).toDouble()) &&
@@ -446,6 +458,34 @@ TEST(AndroidResolution, RealAppsKeepWhatTheirDesignersAdapted)
         }
         ASSERT_GE(handWritten.size(), 2u);
         checkEveryDevice(res, handWritten);
+    }
+}
+
+// Tusky's and AntennaPod's files with values that follow the width half as
+// far, text a quarter, never below the base (a 48dp touch target stays 48dp
+// on small phones) and at most 1.5 times: every device gets that value.
+TEST(AndroidResolution, RealAppsFollowTheWidthAsFarAsAsked)
+{
+    if (!androidJudgeBuilt())
+        GTEST_SKIP() << "Android's resource selection (libandroidfw) is not there for this build";
+    ScalingSettings scaling;
+    scaling.strength = 50;
+    scaling.textStrength = 25;
+    scaling.minScale = 100;
+    scaling.maxScale = 150;
+    for (const char *app : {"tusky", "antennapod"}) {
+        SCOPED_TRACE(app);
+        TestFolder project;
+        const QString res = project.path(QStringLiteral("res"));
+        std::map<QString, QByteArray> handWritten;
+        const QString source = testData("adapted/") + QString::fromLatin1(app) + QStringLiteral("/res");
+        for (QDirIterator file(source, {QStringLiteral("*.xml")}, QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
+            const QString path = res + file.next().mid(source.size());
+            QDir().mkpath(QFileInfo(path).path());
+            handWritten[path] = readFile(file.filePath());
+            ASSERT_TRUE(QFile::copy(file.filePath(), path));
+        }
+        checkEveryDevice(res, handWritten, scaling);
     }
 }
 

@@ -526,8 +526,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {QStringLiteral("--output-res"), QStringLiteral("app/res/values/"), QStringLiteral("BASE")}, 2,
                     "dimenscale-cli: the output res folder app/res/values/ is a values folder, and Android reads no values "
                     "folders inside one: name the res folder that holds it\nUsage: dimenscale-cli generate [--config FILE] [--base-width B] "
-                    "[--widths LIST] [--decimals N] [--keep-sp]\n       [--max-scale X] [--output-res DIR] [--exclude LIST] [--overwrite] "
-                    "[--replace-edited]\n       [--check] [--quiet] [RES...]\n"
+                    "[--widths LIST] [--decimals N] [--keep-sp]\n       [--max-scale X] [--min-scale X] [--scaling S] [--text-scaling S] "
+                    "[--output-res DIR]\n       [--exclude LIST] [--overwrite] [--replace-edited] [--check] [--quiet] [RES...]\n"
                     "       dimenscale-cli generate --variant --output-res DIR [options] RES...\n"
                     "Try 'dimenscale-cli generate --help' for more.\n"}));
 
@@ -801,7 +801,7 @@ TEST(Generate, RunsWhatTheProjectSettingsSay)
     run = project.generate({});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(linuxForm(run.standardError), QStringLiteral("dimenscale-cli: dimenscale.toml:2: unknown key 'width'; the keys are res, widths, "
-                                                "base-width, decimals, keep-sp, max-scale, output-res, exclude and allow-wide\n"));
+                                                "base-width, decimals, keep-sp, max-scale, min-scale, scaling, text-scaling, output-res, exclude and allow-wide\n"));
 }
 
 TEST(Generate, RefusesANameThatIsNotUtf8)
@@ -941,4 +941,29 @@ TEST(Generate, TheNoteOnDedupingReadsTheBuildAsGradleDoes)
     const CliRun run = project.generate({QStringLiteral("--widths"), QStringLiteral("600,1024"), QStringLiteral("ui/src/main/res")});
     ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
     EXPECT_TRUE(linuxForm(run.standardError).contains(QString::fromUtf8(groovyLine))) << run.standardError.toStdString();
+}
+
+// A value of a touch target's size that a small phone's width scales below
+// 48dp is named once, with the settings that keep it; min-scale = 1 keeps
+// every value at least as written, and the rest follows the width as asked.
+TEST(Generate, NamesTouchTargetsScaledBelow48dp)
+{
+    const Project project;
+    project.write(QStringLiteral("res/values/dimens.xml"),
+                  "<resources>\n<dimen name=\"touch\">48dp</dimen>\n<dimen name=\"fab\">50dp</dimen>\n<dimen name=\"gap\">8dp</dimen>\n</resources>\n");
+    CliRun run = project.generate({QStringLiteral("--widths"), QStringLiteral("320,600"), QStringLiteral("res")});
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_EQ(linuxForm(run.standardError),
+              QStringLiteral("dimenscale-cli: note: 2 values of 48dp or more become smaller than 48dp, the least touch target of Android's "
+                             "accessibility guidance (res/values/dimens.xml:2: dimen \"touch\": 48dp gives 42.67dp at smallest width 320dp; ...): "
+                             "min-scale = 1 in dimenscale.toml (or --min-scale 1) keeps every value at least as written, exclude keeps one as "
+                             "written\n"));
+    run = project.generate({QStringLiteral("--widths"), QStringLiteral("320,600"), QStringLiteral("--min-scale"), QStringLiteral("1"),
+                            QStringLiteral("--scaling"), QStringLiteral("0.5"), QStringLiteral("res")});
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_EQ(run.standardError, QString());
+    // At 320 nothing is below its value: no file there; at 600, half the way: 48 x 1.33.
+    EXPECT_FALSE(project.exists(QStringLiteral("res/values-sw320dp/dimens.xml")));
+    EXPECT_TRUE(project.read(QStringLiteral("res/values-sw600dp/dimens.xml")).contains("<dimen name=\"touch\">64dp</dimen>"));
+    EXPECT_TRUE(project.read(QStringLiteral("res/values-sw600dp/dimens.xml")).contains("<dimen name=\"gap\">10.67dp</dimen>"));
 }

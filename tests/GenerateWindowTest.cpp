@@ -642,6 +642,9 @@ void GenerateWindowTest::eachSettingIsTheSameFromEveryDoor_data()
         {QStringLiteral("decimals"), {QStringLiteral("1"), QStringLiteral("1")}},
         {QStringLiteral("keep-sp"), {QString(), QStringLiteral("true")}},
         {QStringLiteral("max-scale"), {QStringLiteral("1.5"), QStringLiteral("1.5")}},
+        {QStringLiteral("min-scale"), {QStringLiteral("1"), QStringLiteral("1")}},
+        {QStringLiteral("scaling"), {QStringLiteral("0.5"), QStringLiteral("0.5")}},
+        {QStringLiteral("text-scaling"), {QStringLiteral("0.25"), QStringLiteral("0.25")}},
         {QStringLiteral("exclude"), {QStringLiteral("margin, gap"), QStringLiteral("[\"margin\", \"gap\"]")}},
     };
     QTest::addColumn<QString>("key");

@@ -56,7 +56,7 @@ TEST_P(SettingsErrors, NameTheLine)
 INSTANTIATE_TEST_SUITE_P(
     ProjectSettings, SettingsErrors,
     testing::Values(
-        SettingsError{"[generate]\nwidth = [600]\n", "2: unknown key 'width'; the keys are res, widths, base-width, decimals, keep-sp, max-scale, output-res, exclude and allow-wide"},
+        SettingsError{"[generate]\nwidth = [600]\n", "2: unknown key 'width'; the keys are res, widths, base-width, decimals, keep-sp, max-scale, min-scale, scaling, text-scaling, output-res, exclude and allow-wide"},
         SettingsError{"widths = [600]\n", "1: unknown table or key 'widths'; the settings stand in [generate] and [extract]"},
         SettingsError{"[extract]\nkeep-values = [\"1px\"]\n", "2: keep-values takes sizes in dp, dip or sp, as \"1dp\", not '1px'"},
         SettingsError{"[extract]\nkeep = [\"1dp\"]\n", "2: unknown key 'keep'; the keys of [extract] are keep-values, keep-attributes, name-form and drawable-sizes"},

@@ -2,6 +2,7 @@
 // random cases a run, most of them at or next to a tie after scaling. A new
 // seed each run covers new ground; a failure names it.
 #include "generation/ExactScaling.h"
+#include "generation/GenerationSettings.h"
 #include "tests/ScalingModel.h"
 #include "tests/TestFiles.h"
 
@@ -107,6 +108,52 @@ TEST(ScalingModel, AgreesOnAMillionRandomCasesNearTies)
         const std::string expected = model::scaledDecimal(c.number, c.width, c.baseWidth, c.decimals);
         const QString got = scaledDecimal(QString::fromStdString(c.number), c.width, c.baseWidth, c.decimals);
         ASSERT_EQ(got.toStdString(), expected) << c.number << " * " << c.width << " / " << c.baseWidth << " at " << c.decimals;
+    }
+}
+
+// How far a value follows the width, its floor and its cap, as the model
+// says them on rationals: f = 1 + S (W/N - 1), held between min-scale and
+// max-scale, v f rounded half to even; dp and sp (text-scaling), values cut
+// to a few digits so that ties come often.
+TEST(ScalingModel, TheStrengthFloorAndCapAgreeWithTheModel)
+{
+    const std::uint64_t seed = std::random_device()();
+    SCOPED_TRACE(seed);
+    std::mt19937_64 random(seed);
+    const auto below = [&](std::uint64_t n) { return int(random() % n); };
+    for (int i = 0; i < 200000; ++i) {
+        ScalingSettings settings;
+        settings.strength = below(101);
+        if (below(2) == 0)
+            settings.textStrength = below(101);
+        settings.maxScale = below(3) == 0 ? 0 : 100 + below(300);
+        settings.minScale = below(3) == 0 ? 0 : 1 + below(settings.maxScale == 0 ? 200 : settings.maxScale);
+        const bool sp = below(2) == 0;
+        const int writtenFor = 100 + below(1100);
+        const int width = 1 + below(2000);
+        settings.decimals = below(4);
+        const std::string number = (below(5) == 0 ? "-" : "") + std::to_string(below(500)) + (below(2) == 0 ? "." + std::to_string(below(10)) : "");
+
+        const int strength = sp ? settings.textStrength.value_or(settings.strength) : settings.strength;
+        mpq_class factor = 1 + mpq_class(strength, 100) * (mpq_class(width, writtenFor) - 1);
+        factor.canonicalize();
+        if (settings.maxScale != 0 && factor > mpq_class(settings.maxScale, 100))
+            factor = mpq_class(settings.maxScale, 100);
+        else if (settings.minScale != 0 && factor < mpq_class(settings.minScale, 100))
+            factor = mpq_class(settings.minScale, 100);
+        factor.canonicalize();
+        const std::string expected =
+            model::decimalText(model::roundedHalfToEven(model::rationalOf(number) * factor, settings.decimals), settings.decimals);
+        const Factor got = factorOf(settings, sp, width, writtenFor);
+        ASSERT_EQ(scaledDecimal(QString::fromStdString(number), int(got.numerator), int(got.denominator), settings.decimals).toStdString(), expected)
+            << number << (sp ? "sp" : "dp") << " written for " << writtenFor << " at " << width << ", strength " << strength << ", between "
+            << settings.minScale << " and " << settings.maxScale << " hundredths, " << settings.decimals << " decimals";
+        // The plain rule is the proportional one.
+        if (strength == 100 && settings.maxScale == 0 && settings.minScale == 0) {
+            mpq_class proportional(width, writtenFor);
+            proportional.canonicalize();
+            ASSERT_EQ(mpq_class(long(got.numerator), long(got.denominator)), proportional);
+        }
     }
 }
 
