@@ -78,7 +78,7 @@ QVariant PreviewModel::data(const QModelIndex &index, int role) const
         return QBrush(QColor(Qt::black));
     case Qt::FontRole: {
         // Bold: a device of this width gets another value after Generate;
-        // italic: the app's limit (Scale at most) made the value.
+        // italic: one of the app's limits (Scale at most, Never below) made the value.
         QFont font;
         font.setBold(changesForTheDevice(cell));
         font.setItalic(cell.capped);
@@ -87,7 +87,7 @@ QVariant PreviewModel::data(const QModelIndex &index, int role) const
     case Qt::ToolTipRole: {
         QString tip = tr("%1: %2").arg(QStringLiteral("%1:%2").arg(QDir::toNativeSeparators(cell.file)).arg(cell.line), describe(cell.origin));
         if (cell.capped)
-            tip += tr(", capped by Scale at most");
+            tip += tr(", held by Scale at most or Never below");
         tip += changesForTheDevice(cell) ? tr("; a device of this width gets %1 now, %2 after Generate")
                                                .arg(cell.now.isEmpty() ? tr("nothing") : cell.now, cell.value)
                                          : tr("; a device of this width gets it already");
@@ -121,7 +121,7 @@ QString PreviewModel::legend()
         parts << QStringLiteral("<span style=\"background-color:%1;color:black\">&nbsp;%2&nbsp;</span>")
                      .arg(backgroundOf(origin).name(), describe(origin).toHtmlEscaped());
     parts << QStringLiteral("<b>%1</b>").arg(tr("bold: a device gets another value after Generate").toHtmlEscaped());
-    parts << QStringLiteral("<i>%1</i>").arg(tr("italic: capped by Scale at most").toHtmlEscaped());
+    parts << QStringLiteral("<i>%1</i>").arg(tr("italic: held by Scale at most or Never below").toHtmlEscaped());
     return parts.join(QStringLiteral(" "));
 }
 

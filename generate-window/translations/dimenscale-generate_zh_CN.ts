@@ -380,6 +380,102 @@ Save anyway?</source>
         <source>Replace them</source>
         <translation>替换</translation>
     </message>
+    <message>
+        <source>Ne&amp;ver below:</source>
+        <translation>最小缩放倍数(&amp;V)：</translation>
+    </message>
+    <message>
+        <source>no floor</source>
+        <translation>无下限</translation>
+    </message>
+    <message>
+        <source>Scal&amp;ing strength:</source>
+        <translation>缩放强度(&amp;I)：</translation>
+    </message>
+    <message>
+        <source>Text strengt&amp;h:</source>
+        <translation>文字缩放强度(&amp;H)：</translation>
+    </message>
+    <message>
+        <source>as spacing</source>
+        <translation>同间距</translation>
+    </message>
+    <message>
+        <source>The least factor of a value over the width it was written for (1: never smaller than there, as a 48dp touch target must stay)</source>
+        <translation>数值相对其设计宽度的最小倍数（1：不小于设计值，48dp 的触摸目标应保持不变）</translation>
+    </message>
+    <message>
+        <source>How far a value follows the width: 1 in proportion, 0.5 half as far, 0 not at all</source>
+        <translation>数值随宽度变化的程度：1 按比例，0.5 变化一半，0 不变</translation>
+    </message>
+    <message>
+        <source>How far sp values follow the width: text can grow less than spacing</source>
+        <translation>sp 值随宽度变化的程度：文字可以比间距增长得少</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ean...</source>
+        <translation>清理(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>Remove the files Generate made, as it made them, and the folders this leaves empty</source>
+        <translation>删除生成的文件（保持原样的），以及因此变空的文件夹</translation>
+    </message>
+    <message>
+        <source>Re&amp;place edited...</source>
+        <translation>替换已编辑的(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>Generate, replacing the generated files edited by hand too: the edits are lost</source>
+        <translation>生成，并替换手工编辑过的生成文件：编辑内容将丢失</translation>
+    </message>
+    <message>
+        <source>Remove every file that Generate made and that is as it made it, and the folders this leaves empty?</source>
+        <translation>删除所有由生成创建且未被修改的文件，以及因此变空的文件夹？</translation>
+    </message>
+    <message>
+        <source>Files edited by hand since, and copies of generated files, are left, as the command line&apos;s clean leaves them.</source>
+        <translation>之后手工编辑过的文件和生成文件的副本会保留，与命令行的 clean 相同。</translation>
+    </message>
+    <message>
+        <source>Remove them</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Generate, replacing the generated files edited by hand since? The edits are lost.</source>
+        <translation>生成并替换之后手工编辑过的生成文件？编辑内容将丢失。</translation>
+    </message>
+    <message>
+        <source>Replace them</source>
+        <translation>替换</translation>
+    </message>
+    <message>
+        <source>Removing the generated files...</source>
+        <translation>正在删除生成的文件...</translation>
+    </message>
+    <message>
+        <source>left: %1</source>
+        <translation>保留：%1</translation>
+    </message>
+    <message>
+        <source>Cleaned: %1 removed, %2 left</source>
+        <translation>已清理：删除 %1 个，保留 %2 个</translation>
+    </message>
+    <message>
+        <source>The settings changed here are not saved. Save them before closing?</source>
+        <translation>此处更改的设置尚未保存。关闭前保存吗？</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not exist</source>
+        <translation>“%1”不存在</translation>
+    </message>
+    <message>
+        <source>%1 res folders</source>
+        <translation>%1 个 res 文件夹</translation>
+    </message>
+    <message>
+        <source>stale: %1</source>
+        <translation>过时：%1</translation>
+    </message>
 </context>
 <context>
     <name>GenerationRunner</name>
@@ -428,8 +524,8 @@ Save anyway?</source>
     </message>
     <message>
         <location line="+2"/>
-        <source>, capped by Scale at most</source>
-        <translation>，已受最大缩放倍数限制</translation>
+        <source>, held by Scale at most or Never below</source>
+        <translation>，已受最大或最小缩放倍数限制</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -453,8 +549,8 @@ Save anyway?</source>
     </message>
     <message>
         <location line="+1"/>
-        <source>italic: capped by Scale at most</source>
-        <translation>斜体：受最大缩放倍数限制</translation>
+        <source>italic: held by Scale at most or Never below</source>
+        <translation>斜体：受最大或最小缩放倍数限制</translation>
     </message>
 </context>
 <context>
