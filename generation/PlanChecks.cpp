@@ -108,10 +108,35 @@ bool namesAWidth(const QString &name)
     return true;
 }
 
+namespace {
+
+// Of each definition, the smallest width at which a check finds its value, and that value.
+class FirstWidths {
+public:
+    void add(const HeldEntry &held, int width)
+    {
+        auto &first = first_[held.definition];
+        if (first.first == 0 || width < first.first)
+            first = {width, held.value};
+    }
+    // In the order of the app's files.
+    std::vector<std::pair<const Definition *, std::pair<int, QString>>> inFilesOrder() const
+    {
+        std::vector<std::pair<const Definition *, std::pair<int, QString>>> ordered(first_.cbegin(), first_.cend());
+        std::sort(ordered.begin(), ordered.end(), [](const auto &a, const auto &b) { return a.first->order < b.first->order; });
+        return ordered;
+    }
+
+private:
+    std::map<const Definition *, std::pair<int, QString>> first_;
+};
+
+} // namespace
+
 QStringList belowTheTouchTarget(const std::map<QString, Target> &targets)
 {
     constexpr double touchTarget = 48;
-    std::map<const Definition *, std::pair<int, QString>> smallest; // the width, and the value there
+    FirstWidths smallest;
     for (const auto &[key, target] : targets) {
         for (const HeldEntry &held : target.entries) {
             const DimensionEntry &entry = *held.definition->entry;
@@ -119,15 +144,11 @@ QStringList belowTheTouchTarget(const std::map<QString, Target> &targets)
             if (!entry.scalable || entry.scalable->unit != u"dp" || !held.value.endsWith(u"dp") || entry.scalable->number.toDouble() < touchTarget ||
                 QStringView(held.value).chopped(2).toDouble() >= touchTarget)
                 continue;
-            auto &first = smallest[held.definition];
-            if (first.first == 0 || target.width < first.first)
-                first = {target.width, held.value};
+            smallest.add(held, target.width);
         }
     }
-    std::vector<std::pair<const Definition *, std::pair<int, QString>>> ordered(smallest.cbegin(), smallest.cend());
-    std::sort(ordered.begin(), ordered.end(), [](const auto &a, const auto &b) { return a.first->order < b.first->order; });
     QStringList found;
-    for (const auto &[definition, first] : ordered)
+    for (const auto &[definition, first] : smallest.inFilesOrder())
         found << QStringLiteral("%1:%2: %3 \"%4\": %5 gives %6 at smallest width %7dp")
                      .arg(definition->file->shown)
                      .arg(definition->entry->line)
@@ -141,7 +162,7 @@ QStringList widerThanTheScreen(const std::map<QString, Target> &targets, const Q
     std::vector<QRegularExpression> allowedNames;
     for (const QString &glob : allowed)
         allowedNames.emplace_back(QRegularExpression::wildcardToRegularExpression(glob));
-    std::map<const Definition *, std::pair<int, QString>> widest; // the first width, and the value there
+    FirstWidths widest;
     for (const auto &[key, target] : targets) {
         for (const HeldEntry &held : target.entries) {
             const DimensionEntry &entry = *held.definition->entry;
@@ -151,15 +172,11 @@ QStringList widerThanTheScreen(const std::map<QString, Target> &targets, const Q
                 continue;
             if (std::any_of(allowedNames.cbegin(), allowedNames.cend(), [&](const QRegularExpression &name) { return name.match(entry.name).hasMatch(); }))
                 continue;
-            auto &first = widest[held.definition];
-            if (first.first == 0 || target.width < first.first)
-                first = {target.width, held.value};
+            widest.add(held, target.width);
         }
     }
-    std::vector<std::pair<const Definition *, std::pair<int, QString>>> ordered(widest.cbegin(), widest.cend());
-    std::sort(ordered.begin(), ordered.end(), [](const auto &a, const auto &b) { return a.first->order < b.first->order; });
     QStringList notes;
-    for (const auto &[definition, first] : ordered)
+    for (const auto &[definition, first] : widest.inFilesOrder())
         notes << QStringLiteral("%1:%2: %3 \"%4\" is %5 at smallest width %6dp, wider than the screen")
                      .arg(definition->file->shown)
                      .arg(definition->entry->line)

@@ -85,17 +85,9 @@ QString expectedAfter(const QString &folder, const QString &value, int sw, const
                                ? Qualifiers::ofFolder(folder).number(QualifierKind::smallestWidth)
                                : defaultBaseWidth;
     const QString unit = match.captured(2) == u"sp" ? QStringLiteral("sp") : QStringLiteral("dp");
-    // The factor on rationals: 1 + strength (reached / written for - 1), held between the floor and the cap.
     const int strength = unit == u"sp" ? scaling.textStrength.value_or(scaling.strength) : scaling.strength;
-    mpq_class factor = 1 + mpq_class(strength, 100) * (mpq_class(reached, writtenFor) - 1);
-    factor.canonicalize();
-    if (scaling.maxScale != 0 && factor > mpq_class(scaling.maxScale, 100))
-        factor = mpq_class(scaling.maxScale, 100);
-    else if (scaling.minScale != 0 && factor < mpq_class(scaling.minScale, 100))
-        factor = mpq_class(scaling.minScale, 100);
-    factor.canonicalize();
-    return QString::fromStdString(
-               model::decimalText(model::roundedHalfToEven(model::rationalOf(match.captured(1).toStdString()) * factor, scaling.decimals), scaling.decimals)) +
+    return QString::fromStdString(model::scaledAsFarAs(match.captured(1).toStdString(), reached, writtenFor, strength, scaling.minScale, scaling.maxScale,
+                                                       scaling.decimals)) +
            unit;
 }
 
@@ -438,6 +430,20 @@ TEST(AndroidResolution, ProductsStayAsWritten)
 #endif
 }
 
+// The res files of a real app of tests/data/adapted, copied into res: their paths and bytes.
+std::map<QString, QByteArray> copyOfRealApp(const char *app, const QString &res)
+{
+    std::map<QString, QByteArray> handWritten;
+    const QString source = testData("adapted/") + QString::fromLatin1(app) + QStringLiteral("/res");
+    for (QDirIterator file(source, {QStringLiteral("*.xml")}, QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
+        const QString path = res + file.next().mid(source.size());
+        QDir().mkpath(QFileInfo(path).path());
+        handWritten[path] = readFile(file.filePath());
+        EXPECT_TRUE(QFile::copy(file.filePath(), path)) << path.toStdString();
+    }
+    return handWritten;
+}
+
 // Real apps whose designers wrote values for wide windows and large screens
 // (tests/data/adapted): every device keeps what they wrote for it.
 TEST(AndroidResolution, RealAppsKeepWhatTheirDesignersAdapted)
@@ -448,14 +454,7 @@ TEST(AndroidResolution, RealAppsKeepWhatTheirDesignersAdapted)
         SCOPED_TRACE(app);
         TestFolder project;
         const QString res = project.path(QStringLiteral("res"));
-        std::map<QString, QByteArray> handWritten;
-        const QString source = testData("adapted/") + QString::fromLatin1(app) + QStringLiteral("/res");
-        for (QDirIterator file(source, {QStringLiteral("*.xml")}, QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
-            const QString path = res + file.next().mid(source.size());
-            QDir().mkpath(QFileInfo(path).path());
-            handWritten[path] = readFile(file.filePath());
-            ASSERT_TRUE(QFile::copy(file.filePath(), path));
-        }
+        const std::map<QString, QByteArray> handWritten = copyOfRealApp(app, res);
         ASSERT_GE(handWritten.size(), 2u);
         checkEveryDevice(res, handWritten);
     }
@@ -477,15 +476,7 @@ TEST(AndroidResolution, RealAppsFollowTheWidthAsFarAsAsked)
         SCOPED_TRACE(app);
         TestFolder project;
         const QString res = project.path(QStringLiteral("res"));
-        std::map<QString, QByteArray> handWritten;
-        const QString source = testData("adapted/") + QString::fromLatin1(app) + QStringLiteral("/res");
-        for (QDirIterator file(source, {QStringLiteral("*.xml")}, QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
-            const QString path = res + file.next().mid(source.size());
-            QDir().mkpath(QFileInfo(path).path());
-            handWritten[path] = readFile(file.filePath());
-            ASSERT_TRUE(QFile::copy(file.filePath(), path));
-        }
-        checkEveryDevice(res, handWritten, scaling);
+        checkEveryDevice(res, copyOfRealApp(app, res), scaling);
     }
 }
 

@@ -76,4 +76,19 @@ inline std::string scaledDecimal(const std::string &number, int width, int baseW
     return decimalText(roundedHalfToEven(exactlyScaled(number, width, baseWidth), decimals), decimals);
 }
 
+// A value written for width writtenFor at width, following the width as far
+// as strength (hundredths) says, its factor held between minScale and
+// maxScale (hundredths, 0 for none): v (1 + S (W/N - 1)) rounded half to even.
+inline std::string scaledAsFarAs(const std::string &number, int width, int writtenFor, int strength, int minScale, int maxScale, int decimals)
+{
+    mpq_class factor = 1 + mpq_class(strength, 100) * (mpq_class(width, writtenFor) - 1);
+    factor.canonicalize();
+    if (maxScale != 0 && factor > mpq_class(maxScale, 100))
+        factor = mpq_class(maxScale, 100);
+    else if (minScale != 0 && factor < mpq_class(minScale, 100))
+        factor = mpq_class(minScale, 100);
+    factor.canonicalize();
+    return decimalText(roundedHalfToEven(rationalOf(number) * factor, decimals), decimals);
+}
+
 }

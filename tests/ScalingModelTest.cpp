@@ -135,15 +135,8 @@ TEST(ScalingModel, TheStrengthFloorAndCapAgreeWithTheModel)
         const std::string number = (below(5) == 0 ? "-" : "") + std::to_string(below(500)) + (below(2) == 0 ? "." + std::to_string(below(10)) : "");
 
         const int strength = sp ? settings.textStrength.value_or(settings.strength) : settings.strength;
-        mpq_class factor = 1 + mpq_class(strength, 100) * (mpq_class(width, writtenFor) - 1);
-        factor.canonicalize();
-        if (settings.maxScale != 0 && factor > mpq_class(settings.maxScale, 100))
-            factor = mpq_class(settings.maxScale, 100);
-        else if (settings.minScale != 0 && factor < mpq_class(settings.minScale, 100))
-            factor = mpq_class(settings.minScale, 100);
-        factor.canonicalize();
         const std::string expected =
-            model::decimalText(model::roundedHalfToEven(model::rationalOf(number) * factor, settings.decimals), settings.decimals);
+            model::scaledAsFarAs(number, width, writtenFor, strength, settings.minScale, settings.maxScale, settings.decimals);
         const Factor got = factorOf(settings, sp, width, writtenFor);
         ASSERT_EQ(scaledDecimal(QString::fromStdString(number), int(got.numerator), int(got.denominator), settings.decimals).toStdString(), expected)
             << number << (sp ? "sp" : "dp") << " written for " << writtenFor << " at " << width << ", strength " << strength << ", between "
