@@ -131,6 +131,19 @@ private:
     std::map<const Definition *, std::pair<int, QString>> first_;
 };
 
+// How wide the screens of a generated folder's devices are at least: its
+// smallest width, the width it names (w820dp), and in landscape the long
+// side of a 16:9 screen of that smallest width (a 320dp phone turned is
+// 568dp wide), so that a landscape value is not held against the short side.
+int screenWidthOf(const Target &target)
+{
+    const Qualifiers folder = Qualifiers::ofFolder(target.folder);
+    int width = std::max(target.width, folder.number(QualifierKind::availableWidth));
+    if (folder[QualifierKind::orientation] == u"land")
+        width = std::max(width, target.width * 16 / 9);
+    return width;
+}
+
 } // namespace
 
 QStringList belowTheTouchTarget(const std::map<QString, Target> &targets)
@@ -168,7 +181,7 @@ QStringList widerThanTheScreen(const std::map<QString, Target> &targets, const Q
             const DimensionEntry &entry = *held.definition->entry;
             // A value that stays as written (one for a window size, copied to keep winning) was not scaled there.
             if (!entry.scalable || keepsItsValue(*held.definition) || !held.value.endsWith(u"dp") ||
-                !widerThan(QStringView(held.value).chopped(2), target.width) || !namesAWidth(entry.name))
+                !widerThan(QStringView(held.value).chopped(2), screenWidthOf(target)) || !namesAWidth(entry.name))
                 continue;
             if (std::any_of(allowedNames.cbegin(), allowedNames.cend(), [&](const QRegularExpression &name) { return name.match(entry.name).hasMatch(); }))
                 continue;

@@ -725,6 +725,21 @@ TEST(Generate, NamesOnlyWidthsWiderThanTheScreen)
                              "dimenscale.toml, or --exclude NAME); allow-wide lets it be scaled without a note\n"));
 }
 
+// A landscape value is held against a landscape screen's width: a 320dp
+// phone turned is some 568dp wide, so 426.67dp there fits; 977.78dp does not.
+TEST(Generate, HoldsALandscapeValueAgainstALandscapeScreen)
+{
+    const Project project;
+    project.write(QStringLiteral("res/values-land/dimens.xml"),
+                  "<resources>\n<dimen name=\"member_role_max_width\">480dp</dimen>\n<dimen name=\"banner_width\">1100dp</dimen>\n</resources>\n");
+    const CliRun run = project.generate({QStringLiteral("--widths"), QStringLiteral("320,600"), QStringLiteral("res")});
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_FALSE(run.standardError.contains(QStringLiteral("member_role_max_width"))) << run.standardError.toStdString();
+    EXPECT_TRUE(linuxForm(run.standardError)
+                    .contains(QStringLiteral("res/values-land/dimens.xml:3: dimen \"banner_width\" is 977.78dp at smallest width 320dp, wider than the screen")))
+        << run.standardError.toStdString();
+}
+
 // An app that writes its sizes in Kotlin (Compose) has no dimension
 // resources: the run says so, and where its sizes are, instead of "0 files".
 TEST(Generate, SaysWhyAnAppWithoutDimensionsHasNothingToDo)
