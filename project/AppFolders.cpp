@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -29,13 +30,49 @@ bool isTestSourceSet(const QString &name)
     return test.match(name).hasMatch();
 }
 
-// The src/<source set>/res folders of a module.
-void addSourceSetsOf(const QString &module, std::vector<SourceSetRes> &found)
+// The res folders of a module's source sets: src/<source set>/res, and
+// those its build file names (res.srcDirs = ['res'] of Eclipse's layout,
+// res.srcDirs += '...'), as the Android plugin takes them. A folder named
+// that is not there, or named in a form that is not read, goes into notes.
+void addSourceSetsOf(const QString &module, std::vector<SourceSetRes> &found, QStringList *notes = nullptr, const QString &root = {})
 {
+    std::map<QString, QStringList> folders; // source set -> its res folders
     const QString src = module + QStringLiteral("/src");
     for (const QString &name : QDir(src).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-        const QString res = src + u'/' + name + QStringLiteral("/res");
-        if (!isTestSourceSet(name) && QFileInfo(res).isDir())
+        if (QFileInfo(src + u'/' + name + QStringLiteral("/res")).isDir())
+            folders[name] << src + u'/' + name + QStringLiteral("/res");
+    }
+    for (const char *buildFile : {"build.gradle", "build.gradle.kts"}) {
+        QFile file(module + u'/' + QLatin1String(buildFile));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString shown = QDir::toNativeSeparators(root.isEmpty() ? file.fileName() : QDir(root).relativeFilePath(file.fileName()));
+        for (const NamedResFolders &named : resFoldersNamedIn(QString::fromUtf8(file.readAll()))) {
+            if (named.sourceSet.isEmpty() || isTestSourceSet(named.sourceSet))
+                continue;
+            if (!named.notUnderstood.isEmpty()) {
+                if (notes != nullptr)
+                    notes->append(QStringLiteral("%1: '%2' names res folders in a form that is not read, so they are not").arg(shown, named.notUnderstood));
+                continue;
+            }
+            QStringList &ofSet = folders[named.sourceSet];
+            if (named.replace)
+                ofSet.clear();
+            for (const QString &folder : named.folders) {
+                const QString res = QDir::cleanPath(QDir(module).absoluteFilePath(folder));
+                if (QFileInfo(res).isDir())
+                    ofSet << res;
+                else if (notes != nullptr)
+                    notes->append(QStringLiteral("%1 names the res folder %2 of %3, which is not there")
+                                      .arg(shown, QDir::toNativeSeparators(folder), named.sourceSet));
+            }
+        }
+        break;
+    }
+    for (const auto &[name, ofSet] : folders) {
+        if (isTestSourceSet(name))
+            continue;
+        for (const QString &res : ofSet)
             found.push_back({res, name});
     }
 }
@@ -43,15 +80,15 @@ void addSourceSetsOf(const QString &module, std::vector<SourceSetRes> &found)
 // Folders that hold no sources of the project.
 bool isSearched(const QString &name) { return !name.startsWith(u'.') && name != u"build"; }
 
-void searchModules(const QString &folder, int depth, std::vector<SourceSetRes> &found)
+void searchModules(const QString &folder, int depth, std::vector<SourceSetRes> &found, QStringList *notes, const QString &root)
 {
-    addSourceSetsOf(folder, found);
+    addSourceSetsOf(folder, found, notes, root);
     // Deep enough for any real project; a link loop ends here too.
     if (depth >= 12)
         return;
     for (const QString &name : QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name)) {
         if (isSearched(name) && name != u"src")
-            searchModules(folder + u'/' + name, depth + 1, found);
+            searchModules(folder + u'/' + name, depth + 1, found, notes, root);
     }
 }
 
@@ -95,11 +132,11 @@ std::vector<SourceSetRes> sourceSetsBelow(const QString &root, QStringList *note
     const QString top = cleanAbsolute(root);
     std::vector<SourceSetRes> found;
     if (const std::optional<QStringList> modules = includedModules(top, notes)) {
-        addSourceSetsOf(top, found);
+        addSourceSetsOf(top, found, notes, top);
         for (const QString &module : *modules)
-            addSourceSetsOf(top + u'/' + module, found);
+            addSourceSetsOf(top + u'/' + module, found, notes, top);
     } else {
-        searchModules(top, 0, found);
+        searchModules(top, 0, found, notes, top);
     }
     std::sort(found.begin(), found.end(), [](const SourceSetRes &a, const SourceSetRes &b) { return a.res < b.res; });
     found.erase(std::unique(found.begin(), found.end(), [](const SourceSetRes &a, const SourceSetRes &b) { return a.res == b.res; }), found.end());

@@ -109,3 +109,69 @@ GradleIncludes includesOfSettings(const QString &text)
 }
 
 QString gradleCodeOf(const QString &text) { return withoutComments(text); }
+
+namespace {
+
+// The name of the block that holds position at: main for main { ... },
+// getByName("main") { ... } and named("main") { ... }; empty at the top.
+QString enclosingBlockName(const QString &code, qsizetype at)
+{
+    int depth = 0;
+    for (qsizetype i = at; i-- > 0;) {
+        if (code[i] == u'}') {
+            ++depth;
+        } else if (code[i] == u'{' && depth-- == 0) {
+            qsizetype end = i;
+            while (end > 0 && code[end - 1].isSpace())
+                --end;
+            static const QRegularExpression call(QStringLiteral("(?:getByName|named|maybeCreate|create)\\s*\\(\\s*[\"']([\\w-]+)[\"']\\s*\\)$"));
+            if (const QRegularExpressionMatch match = call.match(code.left(end)); match.hasMatch())
+                return match.captured(1);
+            qsizetype start = end;
+            while (start > 0 && (code[start - 1].isLetterOrNumber() || code[start - 1] == u'_'))
+                --start;
+            return code.mid(start, end - start);
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+std::vector<NamedResFolders> resFoldersNamedIn(const QString &buildFile)
+{
+    const QString code = withoutComments(buildFile);
+    // sourceSets.main.res.srcDirs, main.res.srcDir, res.setSrcDirs(, res.srcDirs +=
+    static const QRegularExpression statement(
+        QStringLiteral("(?:\\b([\\w-]+)\\s*\\.\\s*|(?<![\\w.]))res\\s*\\.\\s*(srcDirs|srcDir|setSrcDirs)\\b\\s*(\\+=|=)?"));
+    static const QRegularExpression quoted(QStringLiteral("\"([^\"$]*)\"|'([^']*)'"));
+    std::vector<NamedResFolders> named;
+    for (const QRegularExpressionMatch &match : statement.globalMatch(code)) {
+        NamedResFolders folders;
+        folders.sourceSet = match.captured(1).isEmpty() || match.captured(1) == u"sourceSets" ? enclosingBlockName(code, match.capturedStart())
+                                                                                            : match.captured(1);
+        folders.replace = match.captured(3) == u"=" || match.captured(2) == u"setSrcDirs";
+        // The arguments: to the end of the line, or of a list or call that goes on over lines.
+        qsizetype end = match.capturedEnd();
+        int open = 0;
+        for (; end < code.size(); ++end) {
+            const QChar c = code[end];
+            if (c == u'[' || c == u'(')
+                ++open;
+            else if ((c == u']' || c == u')') && --open <= 0 && (++end, true))
+                break;
+            else if ((c == u'\n' || c == u';' || c == u'}') && open <= 0)
+                break;
+        }
+        const QString arguments = code.mid(match.capturedEnd(), end - match.capturedEnd());
+        for (const QRegularExpressionMatch &text : quoted.globalMatch(arguments))
+            folders.folders << (text.captured(1).isNull() ? text.captured(2) : text.captured(1));
+        QString rest = arguments;
+        rest.remove(quoted);
+        static const QRegularExpression plain(QStringLiteral("^[\\s\\[\\](),=+]*(?:(?:listOf|files|file|arrayOf)[\\s\\[\\](),]*)*$"));
+        if (folders.folders.isEmpty() || !plain.match(rest).hasMatch())
+            folders.notUnderstood = code.mid(match.capturedStart(), end - match.capturedStart()).simplified();
+        named.push_back(std::move(folders));
+    }
+    return named;
+}

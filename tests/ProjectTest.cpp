@@ -23,6 +23,7 @@
 
 #include <cmath>
 #include <map>
+#include <tuple>
 
 #ifndef _WIN32
 #include <unistd.h>
@@ -423,6 +424,68 @@ TEST(Project, ReadsTheModulesOfSettingsGradleByStatement)
     EXPECT_TRUE(notes[0].startsWith(QStringLiteral("settings.gradle: 'include it' names its modules in a form that is not read, so every "
                                                    "module below the project is searched")))
         << notes[0].toStdString();
+}
+
+// The res folders a build file names are those of its source sets, as the
+// Android plugin takes them; one not read or not there is named, never
+// passed over in silence.
+TEST(Project, ReadsTheResFoldersABuildFileNames)
+{
+    struct Case {
+        const char *text;
+        std::vector<std::tuple<const char *, QStringList, bool>> named; // source set, folders, replace
+        bool understood;
+    };
+    const Case cases[] = {
+        {"android {\n    sourceSets {\n        main {\n            manifest.srcFile 'AndroidManifest.xml'\n            res.srcDirs = ['res']\n        }\n    }\n}\n",
+         {{"main", {QStringLiteral("res")}, true}}, true},
+        {"android.sourceSets.main.res.srcDirs += 'src/main/res-extra'\n", {{"main", {QStringLiteral("src/main/res-extra")}, false}}, true},
+        {"sourceSets { free { res.srcDir \"src/free/more\" } }\n", {{"free", {QStringLiteral("src/free/more")}, false}}, true},
+        {"sourceSets {\n  getByName(\"main\") {\n    res.setSrcDirs(listOf(\"res\", \"res-shared\"))\n  }\n}\n",
+         {{"main", {QStringLiteral("res"), QStringLiteral("res-shared")}, true}}, true},
+        {"sourceSets {\n  main {\n    res.srcDirs = [\n      'res',\n      'res-2'\n    ]\n  }\n}\n",
+         {{"main", {QStringLiteral("res"), QStringLiteral("res-2")}, true}}, true},
+        {"// sourceSets { main { res.srcDirs = ['old'] } }\n", {}, true},
+        {"sourceSets { main { res.srcDirs = [resFolder] } }\n", {{"main", {}, true}}, false},
+    };
+    for (const Case &c : cases) {
+        const std::vector<NamedResFolders> named = resFoldersNamedIn(QString::fromUtf8(c.text));
+        ASSERT_EQ(named.size(), c.named.size()) << c.text;
+        for (size_t i = 0; i < named.size(); ++i) {
+            EXPECT_EQ(named[i].sourceSet, QString::fromLatin1(std::get<0>(c.named[i]))) << c.text;
+            EXPECT_EQ(named[i].folders, std::get<1>(c.named[i])) << c.text;
+            EXPECT_EQ(named[i].replace, std::get<2>(c.named[i])) << c.text;
+            EXPECT_EQ(named[i].notUnderstood.isEmpty(), c.understood) << c.text;
+        }
+    }
+
+    // A root project that is the app, with Eclipse's layout, a module that adds
+    // a folder, and one that names a folder that is not there.
+    TestFolder folder;
+    const auto write = [&](const QString &name, const QByteArray &content) {
+        QDir().mkpath(QFileInfo(folder.path(name)).path());
+        folder.write(name, content);
+    };
+    write(QStringLiteral("settings.gradle"), "include ':lib', ':wear'\n");
+    write(QStringLiteral("build.gradle"), "apply plugin: 'com.android.application'\nandroid { sourceSets { main { res.srcDirs = ['res'] } } }\n");
+    write(QStringLiteral("res/values/dimens.xml"), resources("<dimen name='margin'>16dp</dimen>"));
+    write(QStringLiteral("lib/build.gradle"), "android.sourceSets.main.res.srcDirs += 'src/main/res-extra'\n");
+    write(QStringLiteral("lib/src/main/res/values/dimens.xml"), resources("<dimen name='gap'>8dp</dimen>"));
+    write(QStringLiteral("lib/src/main/res-extra/values/dimens.xml"), resources("<dimen name='pad'>4dp</dimen>"));
+    write(QStringLiteral("wear/build.gradle"), "android { sourceSets { main { res.srcDirs = ['resources'] } } }\n");
+    QStringList notes;
+    QStringList found;
+    for (const SourceSetRes &set : sourceSetsBelow(folder.path(QString()), &notes))
+        found << QDir(folder.path(QString())).relativeFilePath(set.res) + u' ' + set.sourceSet;
+    EXPECT_EQ(found, QStringList({QStringLiteral("lib/src/main/res main"), QStringLiteral("lib/src/main/res-extra main"), QStringLiteral("res main")}));
+    EXPECT_EQ(notes, QStringList{QDir::toNativeSeparators(QStringLiteral("wear/build.gradle")) +
+                                 QStringLiteral(" names the res folder resources of main, which is not there")});
+    // generate . finds the root's own res folder.
+    const CliRun run = runCliInProcess({QStringLiteral("generate"), QStringLiteral("--quiet"), QStringLiteral("--widths"), QStringLiteral("600"), QStringLiteral(".")},
+                                       folder.path(QString()));
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(folder.path(QStringLiteral("res/values-sw600dp/dimens.xml"))));
+    EXPECT_TRUE(QFileInfo::exists(folder.path(QStringLiteral("lib/src/main/res-extra/values-sw600dp/dimens.xml"))));
 }
 
 // Test source sets build no app; a flavour whose name starts with "test" does.
