@@ -97,6 +97,9 @@ std::optional<QString> droppedFolder(const QMimeData *data)
 GenerateWindow::GenerateWindow(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::GenerateWindow>())
 {
     ui->setupUi(this);
+    // The settings of the table, below the widths.
+    settings_ = new SettingsPanel(ui->pnlSettings);
+    ui->laySettings->insertWidget(1, settings_);
     filter.setSourceModel(&model);
     filter.setFilterCaseSensitivity(Qt::CaseInsensitive);
     ui->tblPreview->setModel(&filter);
@@ -137,11 +140,13 @@ GenerateWindow::GenerateWindow(QWidget *parent) : QWidget(parent), ui(std::make_
     std::vector<QWidget *> order{ui->edtFolder, ui->btnOpen, ui->btnRecent};
     for (const auto &[check, width] : widthBoxes)
         order.push_back(check);
-    for (QWidget *next : std::initializer_list<QWidget *>{ui->spnOwnWidth, ui->btnAddWidth, ui->btnRemoveWidth, ui->lstOwnWidths, ui->spnBaseWidth,
-                                                          ui->spnDecimals, ui->chkKeepSp, ui->spnMaxScale, ui->spnMinScale, ui->spnScaling,
-                                                          ui->spnTextScaling, ui->edtExclude, ui->treeFiles, ui->edtFind,
-                                                          ui->tblPreview, ui->scrWidths, ui->txtErrors, ui->lstResults, ui->btnSaveSettings,
-                                                          ui->btnExtract, ui->btnClean, ui->btnReplaceEdited, ui->btnCheck, ui->btnGenerate})
+    for (QWidget *next : std::initializer_list<QWidget *>{ui->spnOwnWidth, ui->btnAddWidth, ui->btnRemoveWidth, ui->lstOwnWidths})
+        order.push_back(next);
+    for (QWidget *next : settings_->fields())
+        order.push_back(next);
+    for (QWidget *next : std::initializer_list<QWidget *>{ui->treeFiles, ui->edtFind, ui->tblPreview, ui->scrWidths, ui->txtErrors, ui->lstResults,
+                                                          ui->btnSaveSettings, ui->btnExtract, ui->btnClean, ui->btnReplaceEdited, ui->btnCheck,
+                                                          ui->btnGenerate})
         order.push_back(next);
     for (size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
@@ -150,22 +155,7 @@ GenerateWindow::GenerateWindow(QWidget *parent) : QWidget(parent), ui(std::make_
     previewTimer.setSingleShot(true);
     previewTimer.setInterval(250);
     connect(&previewTimer, &QTimer::timeout, this, [this] { runJob(GenerationRunner::Task::preview); });
-    for (QSpinBox *spin : {ui->spnBaseWidth, ui->spnDecimals})
-        connect(spin, &QSpinBox::valueChanged, this, &GenerateWindow::previewLater);
-    connect(ui->chkKeepSp, &QCheckBox::toggled, this, &GenerateWindow::previewLater);
-    for (QDoubleSpinBox *spin : {ui->spnMinScale, ui->spnScaling, ui->spnTextScaling})
-        connect(spin, &QDoubleSpinBox::valueChanged, this, &GenerateWindow::previewLater);
-    // No limit (0) and the least limit (1) are neighbours: a factor below 1
-    // would shrink every value, which no door takes.
-    connect(ui->spnMaxScale, &QDoubleSpinBox::valueChanged, this, [this](double value) {
-        if (value > 0 && value < 1) {
-            const QSignalBlocker block(ui->spnMaxScale);
-            ui->spnMaxScale->setValue(lastMaxScale_ < 1 ? 1 : 0);
-        }
-        lastMaxScale_ = ui->spnMaxScale->value();
-        previewLater();
-    });
-    connect(ui->edtExclude, &QLineEdit::textEdited, this, &GenerateWindow::previewLater);
+    connect(settings_, &SettingsPanel::changed, this, &GenerateWindow::previewLater);
     // A path typed that does not open stays, to be mended.
     connect(ui->edtFolder, &QLineEdit::returnPressed, this, [this] {
         Application::instance()->handle([this] {
@@ -212,18 +202,6 @@ GenerateWindow::GenerateWindow(QWidget *parent) : QWidget(parent), ui(std::make_
         emit idle();
     });
 
-    // Each setting's widget takes its range from the options' table; its
-    // words stay in the form, where they are translated.
-    const GenerateOption &baseWidth = generateOption(QStringLiteral("base-width"));
-    const GenerateOption &decimals = generateOption(QStringLiteral("decimals"));
-    ui->spnBaseWidth->setRange(baseWidth.lowest, baseWidth.highest);
-    ui->spnDecimals->setRange(decimals.lowest, decimals.highest);
-    ui->spnMaxScale->setRange(0, largestMaxScale / 100.0);
-    ui->spnMinScale->setRange(0, generateOption(QStringLiteral("min-scale")).highest / 100.0);
-    // Text's strength below 0 is none of its own: it follows the spacing's.
-    ui->spnTextScaling->setMinimum(-0.01);
-    ui->spnScaling->setValue(1);
-    ui->spnTextScaling->setValue(-0.01);
     // Empty until a width is typed: 0 is no width.
     ui->spnOwnWidth->setRange(0, largestWidth);
     ui->spnOwnWidth->setSpecialValueText(QStringLiteral(" "));
@@ -321,17 +299,7 @@ void GenerateWindow::openFolder(const QString &folder)
 void GenerateWindow::showSettings(const ProjectSettings &settings)
 {
     // Filled in without a preview for every change.
-    const QSignalBlocker blockBase(ui->spnBaseWidth), blockDecimals(ui->spnDecimals), blockSp(ui->chkKeepSp), blockMaxScale(ui->spnMaxScale);
-    ui->spnBaseWidth->setValue(settings.baseWidth.value_or(defaultBaseWidth));
-    ui->spnDecimals->setValue(settings.decimals.value_or(defaultDecimals));
-    ui->chkKeepSp->setChecked(settings.keepSp.value_or(false));
-    ui->spnMaxScale->setValue(settings.maxScale.value_or(0) / 100.0);
-    lastMaxScale_ = ui->spnMaxScale->value();
-    const QSignalBlocker blockMin(ui->spnMinScale), blockScaling(ui->spnScaling), blockText(ui->spnTextScaling);
-    ui->spnMinScale->setValue(settings.minScale.value_or(0) / 100.0);
-    ui->spnScaling->setValue(settings.scaling.value_or(100) / 100.0);
-    ui->spnTextScaling->setValue(settings.textScaling ? *settings.textScaling / 100.0 : -0.01);
-    ui->edtExclude->setText(settings.exclude.join(QStringLiteral(", ")));
+    settings_->showSettings(settings);
     const QList<int> widths = settings.widths.value_or(defaultSmallestWidths());
     for (const auto &[check, width] : widthBoxes) {
         const QSignalBlocker block(check);
@@ -361,17 +329,9 @@ OptionValues GenerateWindow::chosenOptions() const
         widths << ui->lstOwnWidths->item(row)->data(Qt::UserRole).toInt();
     std::sort(widths.begin(), widths.end());
     widths.erase(std::unique(widths.begin(), widths.end()), widths.end());
-    return {{QStringLiteral("base-width"), ui->spnBaseWidth->value()},
-            {QStringLiteral("decimals"), ui->spnDecimals->value()},
-            {QStringLiteral("keep-sp"), ui->chkKeepSp->isChecked()},
-            {QStringLiteral("max-scale"), int(std::lround(ui->spnMaxScale->value() * 100))},
-            {QStringLiteral("min-scale"), int(std::lround(ui->spnMinScale->value() * 100))},
-            {QStringLiteral("scaling"), int(std::lround(ui->spnScaling->value() * 100))},
-            // Shown as "as spacing" below 0: the spacing's strength, as the file's default.
-            {QStringLiteral("text-scaling"), ui->spnTextScaling->value() < 0 ? int(std::lround(ui->spnScaling->value() * 100))
-                                                                              : int(std::lround(ui->spnTextScaling->value() * 100))},
-            {QStringLiteral("widths"), widths},
-            {QStringLiteral("exclude"), exclusionsIn(ui->edtExclude->text())}};
+    OptionValues options = settings_->options();
+    options.insert(QStringLiteral("widths"), widths);
+    return options;
 }
 
 GenerationSettings GenerateWindow::chosenSettings() const
@@ -536,8 +496,11 @@ void GenerateWindow::btnSaveSettingsClick()
     if (res)
         changed.insert(QStringLiteral("res"), *res);
     // Text that follows the spacing is written as no value of its own.
-    if (ui->spnTextScaling->value() < 0)
-        changed.remove(QStringLiteral("text-scaling"));
+    // An option that shows another's value (text "as spacing") is written as none of its own.
+    for (const QString &option : changed.keys()) {
+        if (option != u"res" && option != u"widths" && settings_->followsAnother(option))
+            changed.remove(option);
+    }
     const EditedSettings edited = editedSettings(now.value_or(QByteArray()), shown, changed);
     if (!edited.lostComments.isEmpty()) {
         QMessageBox question(QMessageBox::Question, windowTitle(),

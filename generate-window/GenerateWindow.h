@@ -3,6 +3,7 @@
 #include "generate-window/GenerationRunner.h"
 #include "extraction/Extraction.h"
 #include "generate-window/PreviewModel.h"
+#include "generate-window/SettingsPanel.h"
 #include "project/GenerateOptions.h"
 #include "project/ProjectSettings.h"
 
@@ -99,6 +100,7 @@ private:
     void watchFiles();
 
     std::unique_ptr<Ui::GenerateWindow> ui;
+    SettingsPanel *settings_;
     PreviewModel model;
     PreviewFilter filter;
     GenerationRunner runner;
@@ -138,6 +140,5 @@ private:
     bool planned_ = false;
     // The generated files edited by hand that the last plan found, as shown.
     QStringList edited_;
-    // The factor shown before the last change, to step over those below 1.
-    double lastMaxScale_ = 0;
+
 };

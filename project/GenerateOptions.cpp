@@ -4,6 +4,7 @@
 #include "generation/Exclusions.h"
 #include "generation/ResSources.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <functional>
@@ -151,27 +152,29 @@ const std::vector<GenerateOption> &generateOptions()
          "The res folders to read, relative to the file's folder; globs (feature/*/src/main/res) name every folder they match."},
         {"widths", OptionKind::widths, everywhere, "LIST", "the widths", "The smallest widths to generate, comma-separated (default %1)."},
         {"base-width", OptionKind::number, everywhere, "B", "the base width", "The smallest width the base files are designed for (default %1).", 1,
-         largestWidth},
+         largestWidth, QT_TRANSLATE_NOOP("GenerateOptions", "&Base width (dp):")},
         {"decimals", OptionKind::number, everywhere, "N", "the number of decimals", "Decimal places of the results, 0 to 6 (default %1).", 0,
-         mostDecimals},
-        {"keep-sp", OptionKind::flag, everywhere, nullptr, "keep-sp", "Leave sp values as they are."},
+         mostDecimals, QT_TRANSLATE_NOOP("GenerateOptions", "&Decimals:")},
+        {"keep-sp", OptionKind::flag, everywhere, nullptr, "keep-sp", "Leave sp values as they are.", 0, 0,
+         QT_TRANSLATE_NOOP("GenerateOptions", "Keep &sp values as they are")},
         {"max-scale", OptionKind::factor, everywhere, "X", "--max-scale",
          "Scale a value at most X times the value written (2: a 1280dp tablet gets twice the phone's sizes, not 3.56 times; default: no limit).",
-         100, largestMaxScale},
+         100, largestMaxScale, QT_TRANSLATE_NOOP("GenerateOptions", "Sca&le at most:"), QT_TRANSLATE_NOOP("GenerateOptions", "no limit"), 25},
         {"min-scale", OptionKind::factor, everywhere, "X", "--min-scale",
          "Scale a value at least X times the value written (1: never smaller than at the width it was written for, as a 48dp touch target "
          "must stay; default: no floor).",
-         1, largestMaxScale},
+         1, largestMaxScale, QT_TRANSLATE_NOOP("GenerateOptions", "Ne&ver below:"), QT_TRANSLATE_NOOP("GenerateOptions", "no floor"), 5},
         {"scaling", OptionKind::strength, everywhere, "S", "--scaling",
          "How far a value follows the width, from 0 (not at all) to 1 (in proportion, the default): at width W a value written for width N "
          "gets the factor 1 + S x (W/N - 1), so 0.5 moves it half as far (16dp at 600 of 360: 21.33dp).",
-         0, 100},
+         0, 100, QT_TRANSLATE_NOOP("GenerateOptions", "Scal&ing strength:"), nullptr, 5},
         {"text-scaling", OptionKind::strength, everywhere, "S", "--text-scaling",
-         "The same for sp values, so that text can grow less than spacing (default: as --scaling).", 0, 100},
+         "The same for sp values, so that text can grow less than spacing (default: as --scaling).", 0, 100,
+         QT_TRANSLATE_NOOP("GenerateOptions", "Text strengt&h:"), QT_TRANSLATE_NOOP("GenerateOptions", "as spacing"), 5},
         {"output-res", OptionKind::folder, onCommandLine | inSettingsFile, "DIR", "the output res folder",
          "Write under this res folder instead of the one read."},
         {"exclude", OptionKind::names, everywhere, "LIST", "exclude",
-         "Dimensions never scaled: names and globs, comma-separated (divider_*,fab_size)."},
+         "Dimensions never scaled: names and globs, comma-separated (divider_*,fab_size).", 0, 0, QT_TRANSLATE_NOOP("GenerateOptions", "E&xclude:")},
         {"allow-wide", OptionKind::names, onCommandLine | inSettingsFile, "LIST", "allow-wide",
          "Dimensions that may be scaled wider than the screen without a note (a sentinel, a scrolling width): names and globs, comma-separated."},
         {"overwrite", OptionKind::flag, onCommandLine, nullptr, "--overwrite",

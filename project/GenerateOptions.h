@@ -56,6 +56,13 @@ struct GenerateOption {
     const char *help;
     int lowest = 0;
     int highest = 0;
+    // In the window: its label with its mnemonic (a flag's, its check box's
+    // text), what a factor's 0 or a strength's own default is called there,
+    // and the step of its arrows in hundredths; translated in the context
+    // "GenerateOptions".
+    const char *label = nullptr;
+    const char *noneText = nullptr;
+    int step = 0;
 };
 
 // Every option, in the order --help lists them.

@@ -627,6 +627,8 @@ void GenerateWindowTest::speaksChineseWhereTheSystemDoes()
     QCOMPARE(control<QPushButton>("btnGenerate")->text(), QStringLiteral("生成(&G)"));
     const QList<QLabel *> labels = window->findChildren<QLabel *>();
     QVERIFY(std::any_of(labels.cbegin(), labels.cend(), [](const QLabel *label) { return label->text() == QStringLiteral("手机"); }));
+    // The settings' labels, which the options' table gives.
+    QCOMPARE(control<QLabel>("lblMaxScale")->text(), QStringLiteral("最大缩放倍数(&L)："));
     QVERIFY(installTranslation(QLocale(QLocale::French, QLocale::France)) == nullptr);
 }
 

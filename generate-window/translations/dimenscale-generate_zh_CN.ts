@@ -478,6 +478,57 @@ Save anyway?</source>
     </message>
 </context>
 <context>
+    <name>GenerateOptions</name>
+    <message>
+        <source>&amp;Base width (dp):</source>
+        <translation>基准宽度 (dp)(&amp;B)：</translation>
+    </message>
+    <message>
+        <source>&amp;Decimals:</source>
+        <translation>小数位数(&amp;D)：</translation>
+    </message>
+    <message>
+        <source>Keep &amp;sp values as they are</source>
+        <translation>sp 值保持不变(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Sca&amp;le at most:</source>
+        <translation>最大缩放倍数(&amp;L)：</translation>
+    </message>
+    <message>
+        <source>no limit</source>
+        <translation>不限</translation>
+    </message>
+    <message>
+        <source>Ne&amp;ver below:</source>
+        <translation>最小缩放倍数(&amp;V)：</translation>
+    </message>
+    <message>
+        <source>no floor</source>
+        <translation>无下限</translation>
+    </message>
+    <message>
+        <source>Scal&amp;ing strength:</source>
+        <translation>缩放强度(&amp;I)：</translation>
+    </message>
+    <message>
+        <source>Text strengt&amp;h:</source>
+        <translation>文字缩放强度(&amp;H)：</translation>
+    </message>
+    <message>
+        <source>as spacing</source>
+        <translation>同间距</translation>
+    </message>
+    <message>
+        <source>E&amp;xclude:</source>
+        <translation>排除(&amp;X)：</translation>
+    </message>
+    <message>
+        <source>names and globs, comma-separated: divider_*, fab_size</source>
+        <translation>名称或通配符，以逗号分隔：divider_*, fab_size</translation>
+    </message>
+</context>
+<context>
     <name>GenerationRunner</name>
     <message>
         <location filename="../GenerationRunner.cpp" line="+39"/>
