@@ -1,5 +1,7 @@
 #include "generate-window/GenerateWindow.h"
 
+#include "generate-window/Questions.h"
+#include "generate-window/ResultLines.h"
 #include "generate-window/WidthGroups.h"
 #include "generation/Exclusions.h"
 #include "generation/ExistingFile.h"
@@ -49,38 +51,6 @@ const QString recentKey = QStringLiteral("recent/folders");
 namespace {
 
 constexpr int widthsInARow = 4;
-
-// Whether a comes before b, runs of digits compared as numbers (whatever
-// the locale's collation can do): values-sw320dp before values-sw1024dp.
-bool inNumbersOrder(const QString &a, const QString &b)
-{
-    qsizetype i = 0;
-    qsizetype j = 0;
-    while (i < a.size() && j < b.size()) {
-        if (a[i].isDigit() && b[j].isDigit()) {
-            qsizetype endA = i;
-            qsizetype endB = j;
-            while (endA < a.size() && a[endA].isDigit())
-                ++endA;
-            while (endB < b.size() && b[endB].isDigit())
-                ++endB;
-            const QStringView numberA = QStringView(a).sliced(i, endA - i);
-            const QStringView numberB = QStringView(b).sliced(j, endB - j);
-            if (numberA.size() != numberB.size())
-                return numberA.size() < numberB.size();
-            if (numberA != numberB)
-                return numberA < numberB;
-            i = endA;
-            j = endB;
-        } else {
-            if (a[i] != b[j])
-                return a[i] < b[j];
-            ++i;
-            ++j;
-        }
-    }
-    return a.size() - i < b.size() - j;
-}
 
 // The local folder among dropped URLs, if any.
 std::optional<QString> droppedFolder(const QMimeData *data)
@@ -175,7 +145,7 @@ GenerateWindow::GenerateWindow(QWidget *parent) : QWidget(parent), ui(std::make_
     // A file changed is read again, and what the last action did stays listed.
     const auto readAgainLater = [this] {
         extractionStale_ = true;
-        if (!sources_.isEmpty())
+        if (!app_.sources.isEmpty())
             previewTimer.start();
     };
     connect(&watcher_, &QFileSystemWatcher::fileChanged, this, readAgainLater);
@@ -184,8 +154,8 @@ GenerateWindow::GenerateWindow(QWidget *parent) : QWidget(parent), ui(std::make_
         // folder: only a new or removed folder of another kind is read again.
         const QStringList watched = watcher_.directories();
         watchFiles();
-        const bool aResFolder = std::any_of(sources_.cbegin(), sources_.cend(), [&](const QString &source) {
-            return QDir::cleanPath(QDir(folder_).absoluteFilePath(source)) == QDir::cleanPath(changed);
+        const bool aResFolder = std::any_of(app_.sources.cbegin(), app_.sources.cend(), [&](const QString &source) {
+            return QDir::cleanPath(QDir(app_.folder).absoluteFilePath(source)) == QDir::cleanPath(changed);
         });
         if (!aResFolder || watcher_.directories() != watched)
             readAgainLater();
@@ -236,45 +206,20 @@ void GenerateWindow::openFolder(const QString &folder)
     // Everything of the new app is read first: a failure leaves the window
     // on the app it showed, and nothing of the new one that an action could use.
     try {
-        const QFileInfo info(folder.trimmed());
-        if (!info.exists())
-            throw Failure(tr("\"%1\" does not exist").arg(folder));
-        if (!info.isDir())
-            throw Failure(tr("\"%1\" is not a folder").arg(folder));
-        const QString opened = QDir::cleanPath(info.absoluteFilePath());
-        // The folder opened stands for its res folders, as one given to the
-        // command line does, unless the settings name them.
-        AppRequestInput input{{QStringLiteral(".")}, std::nullopt, opened};
-        input.noneIsAnError = false;
-        input.unlessTheSettingsNameRes = true;
-        const GenerationRequest request = generationRequestOf(input, {});
-        const std::optional<QString> &settingsFile = request.app.settingsFile;
-        const std::optional<QByteArray> settingsBytes = settingsFile ? existingContent(*settingsFile, *settingsFile) : std::nullopt;
-        const ProjectSettings &settings = request.app.project;
-
+        AppSession opened = appSessionOf(folder);
         // Another app: nothing of the last one stays shown, should its first reading fail.
-        if (opened != folder_) {
+        if (opened.folder != app_.folder) {
             model.setPreview({});
             ui->treeFiles->clear();
             ui->lblCellSource->clear();
         }
-        folder_ = opened;
-        settingsFile_ = settingsFile;
-        settingsNameRes_ = !settings.res.isEmpty();
-        ui->edtFolder->setText(QDir::toNativeSeparators(folder_));
-        sources_ = request.sources;
-        // extract reads the res folders themselves, as the command line does:
-        // a name it made for a source set's layouts could change main's
-        // values in that source set's builds.
-        extractRes_ = request.resFolders;
-        fromFile_ = request.settings;
-        extractionRules_ = extractionRules(settings.keepValues, settings.keepAttributes, settings.nameForm, settings.drawableSizes);
-        showSettings(settings);
+        app_ = std::move(opened);
+        ui->edtFolder->setText(QDir::toNativeSeparators(app_.folder));
+        showSettings(app_.project);
         readSettings_ = chosenSettings();
-        readBytes_ = settingsBytes;
-        rememberFolder(folder_);
+        rememberFolder(app_.folder);
     } catch (const Failure &) {
-        ui->edtFolder->setText(QDir::toNativeSeparators(folder_));
+        ui->edtFolder->setText(QDir::toNativeSeparators(app_.folder));
         throw;
     }
     extractionStale_ = true;
@@ -285,11 +230,11 @@ void GenerateWindow::openFolder(const QString &folder)
     ui->lstResults->clear();
     ui->tblPreview->scrollToTop();
     watchFiles();
-    if (sources_.isEmpty()) {
+    if (app_.sources.isEmpty()) {
         planned_ = false;
         model.setPreview({});
         ui->treeFiles->clear();
-        showErrors(tr("No res folder found in %1: open a res folder, or an app with src/main/res.").arg(folder_));
+        showErrors(tr("No res folder found in %1: open a res folder, or an app with src/main/res.").arg(app_.folder));
         updateActions();
         return;
     }
@@ -338,7 +283,7 @@ GenerationSettings GenerateWindow::chosenSettings() const
 {
     // What the window shows over what the file says, as options given on
     // the command line override it; the folders found stay the request's.
-    GenerationSettings settings = fromFile_;
+    GenerationSettings settings = app_.settings;
     const OptionValues chosen = chosenOptions();
     for (auto value = chosen.cbegin(); value != chosen.cend(); ++value)
         setIn(settings, generateOption(value.key()), value.value());
@@ -349,7 +294,7 @@ void GenerateWindow::previewLater()
 {
     // A setting changed: what the last action did is no longer what Generate would do.
     resultsOfAction_ = false;
-    if (!sources_.isEmpty())
+    if (!app_.sources.isEmpty())
         previewTimer.start();
 }
 
@@ -367,22 +312,17 @@ void GenerateWindow::runJob(GenerationRunner::Task task, bool replaceEdited)
         updateActions();
         return;
     }
-    GenerationRunner::Job job{task, folder_, sources_, chosenSettings(), std::nullopt};
+    GenerationRunner::Job job{task, app_.folder, app_.sources, chosenSettings(), std::nullopt};
     job.settings.replaceEdited = replaceEdited;
-    if (task == GenerationRunner::Task::clean) {
-        // Where Generate writes: the res folders, or the output res folder the settings name.
-        for (const QString &source : sources_)
-            job.cleanRes << QDir::cleanPath(QDir(folder_).absoluteFilePath(source));
-        if (!fromFile_.outputRes.isEmpty() && QFileInfo(QDir(folder_).absoluteFilePath(fromFile_.outputRes)).isDir())
-            job.cleanRes << QDir::cleanPath(QDir(folder_).absoluteFilePath(fromFile_.outputRes));
-    }
+    if (task == GenerationRunner::Task::clean)
+        job.cleanRes = resToCleanOf(app_);
     // The literal sizes do not depend on the settings: planned again only
     // when the files may have changed.
     if (extractionStale_ || task == GenerationRunner::Task::extract) {
         QStringList res;
-        for (const QString &folder : extractRes_)
-            res << QDir::cleanPath(QDir(folder_).absoluteFilePath(folder));
-        job.extraction = GenerationRunner::Extraction{res, extractionRules_};
+        for (const QString &folder : app_.extractRes)
+            res << QDir::cleanPath(QDir(app_.folder).absoluteFilePath(folder));
+        job.extraction = GenerationRunner::Extraction{res, app_.extractionRules};
         extractionStale_ = false;
     }
     runner.run(std::move(job));
@@ -396,7 +336,7 @@ void GenerateWindow::runJob(GenerationRunner::Task task, bool replaceEdited)
 
 void GenerateWindow::btnOpenClick()
 {
-    QFileDialog dialog(this, tr("Open an app or res folder"), folder_);
+    QFileDialog dialog(this, tr("Open an app or res folder"), app_.folder);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     if (runDialog(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
@@ -434,25 +374,13 @@ void GenerateWindow::btnCheckClick() { runJob(GenerationRunner::Task::check); }
 
 void GenerateWindow::btnCleanClick()
 {
-    QMessageBox question(QMessageBox::Question, windowTitle(),
-                         tr("Remove every file that Generate made and that is as it made it, and the folders this leaves empty?"),
-                         QMessageBox::Yes | QMessageBox::Cancel, this);
-    question.setInformativeText(tr("Files edited by hand since, and copies of generated files, are left, as the command line's clean leaves them."));
-    question.button(QMessageBox::Yes)->setText(tr("Remove them"));
-    question.setDefaultButton(QMessageBox::Cancel);
-    if (runDialog(question) == QMessageBox::Yes)
+    if (askToClean(this) == QMessageBox::Yes)
         runJob(GenerationRunner::Task::clean);
 }
 
 void GenerateWindow::btnReplaceEditedClick()
 {
-    QMessageBox question(QMessageBox::Question, windowTitle(),
-                         tr("Generate, replacing the generated files edited by hand since? The edits are lost."), QMessageBox::Yes | QMessageBox::Cancel,
-                         this);
-    question.setDetailedText(edited_.join(u'\n'));
-    question.button(QMessageBox::Yes)->setText(tr("Replace them"));
-    question.setDefaultButton(QMessageBox::Cancel);
-    if (runDialog(question) == QMessageBox::Yes)
+    if (askToReplaceEdited(this, edited_) == QMessageBox::Yes)
         runJob(GenerationRunner::Task::generate, true);
 }
 
@@ -462,27 +390,15 @@ void GenerateWindow::btnSaveSettingsClick()
 {
     if (const std::optional<QString> problem = problemWithAny(chosenOptions()))
         throw Failure(*problem);
-    const QString file = settingsFile_.value_or(QDir(folder_).filePath(QString::fromLatin1(settingsFileName)));
-    const QString shown = QDir(folder_).relativeFilePath(file);
-    std::optional<QStringList> res;
-    if (!settingsNameRes_) {
-        res = QStringList();
-        for (const QString &source : sources_)
-            res->append(QFileInfo(file).absoluteDir().relativeFilePath(QDir(folder_).absoluteFilePath(source)));
-    }
+    const SettingsToWrite toWrite = settingsToWriteOf(app_);
+    const QString &file = toWrite.file;
+    const QString shown = QDir(app_.folder).relativeFilePath(file);
+    const std::optional<QStringList> &res = toWrite.res;
     const std::optional<QByteArray> now = existingContent(file, shown);
-    if (now != readBytes_) {
-        QMessageBox question(QMessageBox::Question, windowTitle(),
-                             tr("%1 changed on disk since it was read. Reload it (the changes made here go), or write the "
-                                "settings changed here into it (the rest of it stays as it is now)?")
-                                 .arg(shown),
-                             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-        question.button(QMessageBox::Discard)->setText(tr("Reload"));
-        question.button(QMessageBox::Save)->setText(tr("Write my changes"));
-        question.setDefaultButton(QMessageBox::Discard);
-        const int answer = runDialog(question);
+    if (now != app_.settingsBytes) {
+        const QMessageBox::StandardButton answer = askAboutAChangedFile(this, shown);
         if (answer == QMessageBox::Discard)
-            openFolder(folder_);
+            openFolder(app_.folder);
         if (answer != QMessageBox::Save)
             return;
     }
@@ -495,27 +411,19 @@ void GenerateWindow::btnSaveSettingsClick()
     }
     if (res)
         changed.insert(QStringLiteral("res"), *res);
-    // Text that follows the spacing is written as no value of its own.
     // An option that shows another's value (text "as spacing") is written as none of its own.
     for (const QString &option : changed.keys()) {
         if (option != u"res" && option != u"widths" && settings_->followsAnother(option))
             changed.remove(option);
     }
     const EditedSettings edited = editedSettings(now.value_or(QByteArray()), shown, changed);
-    if (!edited.lostComments.isEmpty()) {
-        QMessageBox question(QMessageBox::Question, windowTitle(),
-                             tr("Saving the settings rewrites lists of %1 that hold comments, and these comments go:\n%2\n\nSave anyway?")
-                                 .arg(shown, edited.lostComments.join(u'\n')),
-                             QMessageBox::Save | QMessageBox::Cancel, this);
-        question.setDefaultButton(QMessageBox::Cancel);
-        if (runDialog(question) != QMessageBox::Save)
-            return;
-    }
+    if (!edited.lostComments.isEmpty() && askToLoseComments(this, shown, edited.lostComments) != QMessageBox::Save)
+        return;
     xml::saveFile(file, [&](QIODevice &device) { device.write(edited.bytes); });
-    settingsFile_ = file;
-    settingsNameRes_ = true;
+    app_.settingsFile = file;
+    app_.settingsNameRes = true;
     readSettings_ = chosenSettings();
-    readBytes_ = edited.bytes;
+    app_.settingsBytes = edited.bytes;
     showStatus(tr("Settings saved in %1").arg(shown));
 }
 
@@ -523,7 +431,7 @@ void GenerateWindow::showOutcome(const GenerationRunner::Outcome &outcome)
 {
     // A job of an app opened before: what it found is not this app's, but
     // a failed Generate of that app is still said.
-    if (outcome.workingFolder != folder_) {
+    if (outcome.workingFolder != app_.folder) {
         if ((outcome.task == GenerationRunner::Task::generate || outcome.task == GenerationRunner::Task::extract ||
              outcome.task == GenerationRunner::Task::clean) &&
             !outcome.failure.isEmpty())
@@ -583,7 +491,9 @@ void GenerateWindow::showOutcome(const GenerationRunner::Outcome &outcome)
         showFiles(outcome.preview);
     }
     if (outcome.task == GenerationRunner::Task::preview || outcome.task == GenerationRunner::Task::extract) {
-        writes_ = failed ? QString() : whatGenerateWrites(outcome.plan);
+        const WhatGenerateWrites writes = failed ? WhatGenerateWrites() : whatGenerateWritesOf(outcome.plan, app_);
+        writes_ = writes.text;
+        writesInto_ = writes.into;
         // A reading after Check or Generate with the same settings (their own
         // files changed) leaves what they did listed, until the next action.
         if (resultsOfAction_ && !failed && outcome.task == GenerationRunner::Task::preview) {
@@ -596,7 +506,7 @@ void GenerateWindow::showOutcome(const GenerationRunner::Outcome &outcome)
         showPreviewStatus(failed);
         ui->lstResults->clear();
         if (!failed)
-            showNotes(outcome.plan);
+            showLines(noteLinesOf(outcome.plan, app_));
         return;
     }
     showResults(outcome);
@@ -610,7 +520,7 @@ void GenerateWindow::showFiles(const GenerationPreview &preview)
     ui->treeFiles->clear();
     // The settings file read, as the command line names it.
     auto *settings = new QTreeWidgetItem(ui->treeFiles, {tr("Settings")});
-    new QTreeWidgetItem(settings, {settingsFile_ ? QDir::toNativeSeparators(QDir(folder_).relativeFilePath(*settingsFile_))
+    new QTreeWidgetItem(settings, {app_.settingsFile ? QDir::toNativeSeparators(QDir(app_.folder).relativeFilePath(*app_.settingsFile))
                                                  : tr("none found: the defaults")});
     settings->setExpanded(true);
     const std::pair<QString, const QStringList *> groups[] = {
@@ -629,67 +539,8 @@ void GenerateWindow::showFiles(const GenerationPreview &preview)
 void GenerateWindow::showResults(const GenerationRunner::Outcome &outcome)
 {
     ui->lstResults->clear();
-    if (outcome.task == GenerationRunner::Task::clean) {
-        for (const QString &removed : outcome.removed)
-            ui->lstResults->addItem(tr("removed: %1").arg(QDir::toNativeSeparators(removed)));
-        for (const QString &left : outcome.left)
-            ui->lstResults->addItem(tr("left: %1").arg(left));
-        showStatus(!outcome.failure.isEmpty() ? tr("Failed: see the message")
-                                              : tr("Cleaned: %1 removed, %2 left").arg(outcome.removed.size()).arg(outcome.left.size()));
-        return;
-    }
-    const std::vector<GeneratedFile> &files = outcome.plan.files;
-    qsizetype outOfDate = 0;
-    // By path, a width's digits as a number: sw320dp before sw1024dp.
-    std::vector<size_t> order(files.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return inNumbersOrder(files[a].path, files[b].path); });
-    for (const size_t i : order) {
-        const GeneratedFile &file = files[i];
-        const QString path = QDir::toNativeSeparators(file.path);
-        if (outcome.task == GenerationRunner::Task::generate) {
-            if (i < outcome.written.size())
-                ui->lstResults->addItem(outcome.written[i] ? tr("written: %1").arg(path) : tr("unchanged: %1").arg(path));
-            continue;
-        }
-        if (file.state == GeneratedFile::State::unchanged)
-            continue;
-        ++outOfDate;
-        const QString differences = file.differences.join(QStringLiteral("; "));
-        ui->lstResults->addItem(file.state == GeneratedFile::State::missing ? tr("missing: %1").arg(path)
-                                                                            : tr("different: %1: %2").arg(path, differences));
-    }
-    for (const QString &tier : outcome.preview.tiers)
-        ui->lstResults->addItem(tr("hand-written, kept: %1").arg(QDir::toNativeSeparators(tier)));
-    for (const QString &removed : outcome.removed)
-        ui->lstResults->addItem(tr("removed: %1").arg(QDir::toNativeSeparators(removed)));
-    qsizetype staleLeft = 0;
-    for (const StaleFile &stale : outcome.plan.stale) {
-        const QString path = QDir::toNativeSeparators(stale.path);
-        if (stale.editedByHand)
-            ui->lstResults->addItem(tr("stale, edited by hand since it was generated: %1: it holds %2").arg(path, stale.entries.join(QStringLiteral(", "))));
-        else if (stale.removed && outcome.task == GenerationRunner::Task::check)
-            ui->lstResults->addItem(tr("stale: %1 is no longer made; Generate removes it").arg(path));
-        staleLeft += stale.removed && outcome.task == GenerationRunner::Task::generate ? 0 : 1;
-    }
-    showNotes(outcome.plan);
-    if (!outcome.failure.isEmpty()) {
-        showStatus(tr("Failed: see the message"));
-    } else if (outcome.task == GenerationRunner::Task::check) {
-        showStatus(outOfDate == 0 && outcome.plan.stale.empty()
-                                   ? tr("Up to date: files as this generation makes them: %1").arg(files.size())
-                                   : tr("Not up to date: files to write: %1 of %2; stale: %3")
-                                         .arg(outOfDate)
-                                         .arg(files.size())
-                                         .arg(staleLeft));
-    } else {
-        const auto written = std::count(outcome.written.cbegin(), outcome.written.cend(), true);
-        showStatus(tr("Generated: %1 written, %2 unchanged, %3 removed, %4 stale")
-                                   .arg(written)
-                                   .arg(qsizetype(files.size()) - written)
-                                   .arg(outcome.removed.size())
-                                   .arg(staleLeft));
-    }
+    showLines(resultLinesOf(outcome, app_));
+    showStatus(statusOfAction(outcome));
 }
 
 void GenerateWindow::showErrors(const QString &errors)
@@ -699,21 +550,11 @@ void GenerateWindow::showErrors(const QString &errors)
     ui->txtErrors->setVisible(!errors.isEmpty());
 }
 
-void GenerateWindow::showNotes(const GenerationPlan &plan)
+void GenerateWindow::showLines(const std::vector<ResultLine> &lines)
 {
-    // The command line's notes, in its words; the file they are about is the
-    // tooltip. The tiers are among the results already.
-    std::vector<PlanNote> notes = notesOfRun(plan, {sources_, extractRes_, folder_, fromFile_.variant || fromFile_.linkedWithoutDeduping});
-    for (PlanNote &note : staleLeftNotesOf(plan))
-        notes.push_back(std::move(note));
-    for (const PlanNote &note : notes) {
-        if (note.kind == PlanNote::Kind::tier)
-            continue;
-        auto *item = new QListWidgetItem(note.kind == PlanNote::Kind::staleLeft ? tr("stale: %1").arg(note.text) : tr("note: %1").arg(note.text),
-                                         ui->lstResults);
-        if (!note.place.file.isEmpty())
-            item->setToolTip(note.place.line == 0 ? note.place.file : QStringLiteral("%1:%2").arg(note.place.file).arg(note.place.line));
-    }
+    // The file a line is about is its tooltip.
+    for (const ResultLine &line : lines)
+        (new QListWidgetItem(line.text, ui->lstResults))->setToolTip(line.place);
 }
 
 void GenerateWindow::showWidthsToScale()
@@ -744,54 +585,10 @@ void GenerateWindow::showExtraction()
 void GenerateWindow::btnExtractClick()
 {
     // The plan of the last reading, which the job plans again before it writes.
-    if (!extraction_ || extraction_->sizes == 0)
-        return;
-    const ExtractionPlan &plan = *extraction_;
-    QStringList lines;
-    for (const ExtractedFile &file : plan.files) {
-        for (const LiteralSize &size : file.sizes)
-            lines << QStringLiteral("%1:%2: %3=\"%4\" -> @dimen/%5").arg(QDir::toNativeSeparators(file.shown)).arg(size.line).arg(size.attribute, size.written, size.name);
-    }
-    QMessageBox question(QMessageBox::Question, windowTitle(),
-                         tr("Make the literal sizes of the layouts, drawables and styles (%1) references to dimensions named by their "
-                            "value, which generate scales?")
-                             .arg(plan.sizes),
-                         QMessageBox::Save | QMessageBox::Cancel, this);
-    question.setInformativeText(tr("16dp becomes @dimen/dp_16, defined in values/dimens_extracted.xml; nothing else of a file changes. "
-                                   "0dp, tools: attributes and the drawables' own sizes stay."));
-    question.setDetailedText(lines.join(u'\n'));
-    question.button(QMessageBox::Save)->setText(tr("Replace them"));
-    question.setDefaultButton(QMessageBox::Cancel);
-    if (runDialog(question) != QMessageBox::Save)
-        return;
-    runJob(GenerationRunner::Task::extract);
+    if (extraction_ && extraction_->sizes != 0 && askToReplaceLiteralSizes(this, *extraction_) == QMessageBox::Save)
+        runJob(GenerationRunner::Task::extract);
 }
 
-QString GenerateWindow::whatGenerateWrites(const GenerationPlan &plan)
-{
-    qsizetype toWrite = 0;
-    for (const GeneratedFile &file : plan.files)
-        toWrite += file.state == GeneratedFile::State::unchanged ? 0 : 1;
-    const auto removed = std::count_if(plan.stale.cbegin(), plan.stale.cend(), [](const StaleFile &file) { return file.removed; });
-    if (toWrite == 0 && removed == 0)
-        return tr("Generate has nothing to write");
-    // The res folders the files to write go to; many are counted, and listed in the tooltip.
-    QStringList places;
-    for (const QString &source : sources_) {
-        const QString res = QDir::cleanPath(QDir(folder_).absoluteFilePath(source)) + u'/';
-        const bool written = std::any_of(plan.files.cbegin(), plan.files.cend(), [&](const GeneratedFile &file) {
-            return file.state != GeneratedFile::State::unchanged && QDir::cleanPath(QDir(folder_).absoluteFilePath(file.path)).startsWith(res);
-        });
-        if (written || toWrite == 0)
-            places << QDir::toNativeSeparators(source);
-    }
-    writesInto_ = places.size() > 2 ? places.join(u'\n') : QString();
-    const QString where = !fromFile_.outputRes.isEmpty() ? QDir::toNativeSeparators(fromFile_.outputRes)
-                          : places.size() > 2            ? tr("%1 res folders").arg(places.size())
-                                                         : places.join(QStringLiteral(", "));
-    return removed == 0 ? tr("Generate writes %1 of %2 files into %3").arg(toWrite).arg(plan.files.size()).arg(where)
-                        : tr("Generate writes %1 of %2 files into %3, and removes %4 stale").arg(toWrite).arg(plan.files.size()).arg(where).arg(removed);
-}
 
 void GenerateWindow::showPreviewStatus(bool failed)
 {
@@ -821,59 +618,35 @@ void GenerateWindow::showStatus(const QString &text, const QString &more)
 
 void GenerateWindow::refresh()
 {
-    if (folder_.isEmpty() || runner.isBusy())
+    if (app_.folder.isEmpty() || runner.isBusy())
         return;
     resultsOfAction_ = false;
     extractionStale_ = true;
-    if (sources_.isEmpty())
-        openFolder(folder_);
+    if (app_.sources.isEmpty())
+        openFolder(app_.folder);
     else
         runJob(GenerationRunner::Task::preview);
 }
 
 void GenerateWindow::watchFiles()
 {
-    // The values folders of the res folders read and their files: an edit
-    // elsewhere (a fix of the error shown) is previewed again. Not the
-    // smallest-width folders, which the run itself writes and removes: on
-    // Windows a watched folder cannot go while it is watched.
     if (!watcher_.directories().isEmpty())
         watcher_.removePaths(watcher_.directories());
     if (!watcher_.files().isEmpty())
         watcher_.removePaths(watcher_.files());
-    QStringList paths;
-    for (const QString &source : sources_) {
-        const QDir res(QDir(folder_).absoluteFilePath(source));
-        if (!QFileInfo(res.path()).isDir())
-            continue;
-        paths << res.path();
-        for (const QString &folder : res.entryList({QStringLiteral("values*"), QStringLiteral("layout*"), QStringLiteral("drawable*")},
-                                                   QDir::Dirs | QDir::NoDotAndDotDot)) {
-            if (folder.contains(QStringLiteral("-sw")))
-                continue;
-            paths << res.filePath(folder);
-            // A folder tells of files added, removed and renamed, not of one
-            // written in place: the values files, a few, are watched each; the
-            // layouts and drawables, thousands in a large app, by their folders.
-            if (!folder.startsWith(u"values"))
-                continue;
-            for (const QString &file : QDir(res.filePath(folder)).entryList({QStringLiteral("*.xml")}, QDir::Files))
-                paths << res.filePath(folder + u'/' + file);
-        }
-    }
-    if (!paths.isEmpty())
+    if (const QStringList paths = pathsToWatchOf(app_); !paths.isEmpty())
         watcher_.addPaths(paths);
 }
 
 void GenerateWindow::updateActions()
 {
-    const bool ready = !sources_.isEmpty() && !runner.isBusy() && planned_;
+    const bool ready = !app_.sources.isEmpty() && !runner.isBusy() && planned_;
     ui->btnGenerate->setEnabled(ready);
     ui->btnCheck->setEnabled(ready);
     ui->btnReplaceEdited->setEnabled(ready);
     // A file of the app that does not read does not keep what Generate made from being removed.
-    ui->btnClean->setEnabled(!sources_.isEmpty() && !runner.isBusy());
-    ui->btnSaveSettings->setEnabled(!folder_.isEmpty());
+    ui->btnClean->setEnabled(!app_.sources.isEmpty() && !runner.isBusy());
+    ui->btnSaveSettings->setEnabled(!app_.folder.isEmpty());
 }
 
 
@@ -932,11 +705,8 @@ void GenerateWindow::showEvent(QShowEvent *event)
 
 void GenerateWindow::closeEvent(QCloseEvent *event)
 {
-    if (!folder_.isEmpty() && settingsChanged()) {
-        QMessageBox question(QMessageBox::Question, windowTitle(), tr("The settings changed here are not saved. Save them before closing?"),
-                             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-        question.setDefaultButton(QMessageBox::Save);
-        const int answer = runDialog(question);
+    if (!app_.folder.isEmpty() && settingsChanged()) {
+        const QMessageBox::StandardButton answer = askBeforeClosing(this);
         if (answer == QMessageBox::Save)
             Application::instance()->handle([this] { btnSaveSettingsClick(); });
         // Kept open where saving failed or was called off.

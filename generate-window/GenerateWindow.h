@@ -1,8 +1,10 @@
 #pragma once
 
+#include "generate-window/AppSession.h"
 #include "generate-window/GenerationRunner.h"
 #include "extraction/Extraction.h"
 #include "generate-window/PreviewModel.h"
+#include "generate-window/ResultLines.h"
 #include "generate-window/SettingsPanel.h"
 #include "project/GenerateOptions.h"
 #include "project/ProjectSettings.h"
@@ -77,8 +79,8 @@ private:
     void showOutcome(const GenerationRunner::Outcome &outcome);
     void showFiles(const GenerationPreview &preview);
     void showResults(const GenerationRunner::Outcome &outcome);
-    // The plan's notes, as the command line says them, below the results.
-    void showNotes(const GenerationPlan &plan);
+    // Lines of results and notes, below those shown.
+    void showLines(const std::vector<ResultLine> &lines);
     // The errors of the app's files, shown only while there are some.
     void showErrors(const QString &errors);
     // The rows chosen in the table, in "Widths to scale".
@@ -86,8 +88,6 @@ private:
     void updateActions();
     // The button that extracts the literal sizes found, shown when there are some.
     void showExtraction();
-    // What Generate would write, and where, in words.
-    QString whatGenerateWrites(const GenerationPlan &plan);
     // The count of rows shown (of those Find leaves), what was just done, and what Generate writes.
     void showPreviewStatus(bool failed);
     // The status line, and in its tooltip the whole of it and more.
@@ -106,24 +106,12 @@ private:
     GenerationRunner runner;
     QTimer previewTimer;
     std::vector<std::pair<QCheckBox *, int>> widthBoxes;
-    // The folder opened, absolute: paths are shown relative to it.
-    QString folder_;
-    // The settings of the run as the folder's request gives them: the
-    // file's, the source sets overlaid and the libraries below each module.
-    GenerationSettings fromFile_;
-    QStringList sources_;
-    // The res folders extract reads: those found or named, without the
-    // source sets that builds overlay on them.
-    QStringList extractRes_;
-    // The settings file found, and whether it names the res folders.
-    std::optional<QString> settingsFile_;
-    bool settingsNameRes_ = false;
-    // The settings as the file gave them when it was read, and its bytes
-    // then (nothing for no file): Save settings writes only what the window
-    // changed, and asks first when the file changed on disk meanwhile.
+    // The app open, as its folder's request reads it.
+    AppSession app_;
+    // The settings as the window showed them when the file was read: Save
+    // settings writes only what the window changed, and asks first when the
+    // file changed on disk meanwhile.
     GenerationSettings readSettings_;
-    std::optional<QByteArray> readBytes_;
-    ExtractionRules extractionRules_;
     // The literal sizes the last reading found, and whether the files may
     // have changed since (the next job plans them again).
     std::optional<ExtractionPlan> extraction_;
