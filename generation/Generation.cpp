@@ -9,6 +9,8 @@
 #include "generation/RunTrees.h"
 #include "generation/StaleFiles.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSet>
 
 #include <algorithm>
@@ -82,9 +84,16 @@ GenerationPlan planGeneration(const QStringList &sources, const GenerationSettin
         checkNoResourceTwice(output, targets, stale);
         if (settings.variant)
             checkNothingDefinedBeside(trees.layers, targets, output);
+        QSet<QString> changedEntries;
+        // The entries of a stale file that goes change what its devices get.
+        for (const StaleFile &file : stale) {
+            const QFileInfo place(file.absolutePath);
+            const ResourceFile *found = file.removed && preview != nullptr ? output.find(place.dir().dirName(), place.fileName()) : nullptr;
+            for (const QString &name : found != nullptr ? found->dimensionNames() : QStringList())
+                changedEntries.insert(place.dir().dirName() + u'/' + name);
+        }
         std::move(stale.begin(), stale.end(), std::back_inserter(plan.stale));
 
-        QSet<QString> changedEntries;
         QStringList handWritten;
         for (GeneratedFile &file : plannedFilesOf(targets, output, settings.scaling, realPaths, files, preview != nullptr ? &changedEntries : nullptr)) {
             if (file.handWritten && !settings.overwrite)

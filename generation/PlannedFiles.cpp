@@ -122,10 +122,17 @@ void addChangedEntries(const Target &target, const GeneratedFile &file, const Re
     std::map<QString, QString> now;
     if (file.state == GeneratedFile::State::different)
         now = entryValuesOf(known != nullptr && known->generated() ? known->generatedBytes : existingContent(file.realPath, file.path).value_or(QByteArray()));
-    for (const HeldEntry &held : target.entries) {
-        const auto found = now.find(held.definition->entry->name);
-        if (found == now.end() || found->second != held.value)
-            changed.insert(target.folder + u'/' + held.definition->entry->name);
+    QSet<QString> held;
+    for (const HeldEntry &entry : target.entries) {
+        held.insert(entry.definition->entry->name);
+        const auto found = now.find(entry.definition->entry->name);
+        if (found == now.end() || found->second != entry.value)
+            changed.insert(target.folder + u'/' + entry.definition->entry->name);
+    }
+    // An entry the file loses (a name excluded since) changes what its devices get too.
+    for (const auto &[name, value] : now) {
+        if (!held.contains(name))
+            changed.insert(target.folder + u'/' + name);
     }
 }
 

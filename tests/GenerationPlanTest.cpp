@@ -254,6 +254,17 @@ TEST(GenerationPlan, PreviewsWhatADeviceGetsNowAndWhatIsCapped)
     EXPECT_EQ(land[2].value, QStringLiteral("28.8dp"));
     EXPECT_EQ(land[2].now, QStringLiteral("36dp"));
     EXPECT_EQ(cellsOf("values", "line")[2].now, QStringLiteral("1px"));
+
+    // A name excluded since it was generated: a device gets the generated
+    // value now, and the written one after the run takes it out.
+    settings.scaling.maxScale = 150;
+    settings.exclude = {QStringLiteral("margin")};
+    for (const char *folder : {"values", "values-land"}) {
+        const std::vector<PreviewCell> cells = cellsOf(folder, "margin");
+        ASSERT_EQ(cells.size(), 3u);
+        EXPECT_NE(cells[2].now, cells[2].value) << folder;
+        EXPECT_TRUE(cells[2].changes) << folder;
+    }
 }
 
 TEST(GenerationPlan, AFileGivenReadsTheBasesBesideIt)
