@@ -45,8 +45,10 @@ std::vector<WidthBar> widthBars(const PreviewRow &row, const QList<int> &widths,
     double widest = 1;
     for (qsizetype i = 0; i < widths.size(); ++i) {
         widest = std::max(widest, double(widths[i]));
-        if (const std::optional<double> length = lengthOf(row.cells[size_t(i)].value))
-            widest = std::max(widest, *length);
+        for (const QString &value : {row.cells[size_t(i)].value, row.cells[size_t(i)].proportional}) {
+            if (const std::optional<double> length = lengthOf(value))
+                widest = std::max(widest, *length);
+        }
     }
     const qreal scale = std::max<qreal>(width - labelRoom, 1) / widest;
     const bool aWidth = namesAWidth(row.name);
@@ -54,7 +56,7 @@ std::vector<WidthBar> widthBars(const PreviewRow &row, const QList<int> &widths,
     for (qsizetype i = 0; i < widths.size(); ++i) {
         const PreviewCell &cell = row.cells[size_t(i)];
         const qreal top = qreal(i) * lineHeight;
-        WidthBar bar{widths[i], QRectF(0, top + 1, widths[i] * scale, lineHeight - 2), {}, {}, colourOf(cell.origin), std::nullopt, cell.value, false};
+        WidthBar bar{widths[i], QRectF(0, top + 1, widths[i] * scale, lineHeight - 2), {}, {}, colourOf(cell.origin), std::nullopt, {}, cell.value, false};
         const std::optional<double> length = lengthOf(cell.value);
         if (!length) {
             bar.grey = true;
@@ -68,6 +70,8 @@ std::vector<WidthBar> widthBars(const PreviewRow &row, const QList<int> &widths,
             bar.overflow = QRectF(bar.screen.right(), bar.bar.top(), bar.bar.right() - bar.screen.right(), bar.bar.height());
         if (cell.capped)
             bar.cap = bar.bar.right();
+        if (const std::optional<double> proportional = lengthOf(cell.proportional))
+            bar.proportional = QRectF(0, top + 3, *proportional * scale, lineHeight - 6);
         bars.push_back(bar);
     }
     return bars;

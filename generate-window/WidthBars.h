@@ -27,6 +27,9 @@ struct WidthBar {
     QColor colour;
     // Where the app's limit (Scale at most) stopped the bar.
     std::optional<qreal> cap;
+    // The bar in proportion to the width, outlined, where the strength or a
+    // limit gives the value another length; empty elsewhere.
+    QRectF proportional;
     // The value as the table shows it, beside the bar (or in grey, alone).
     QString label;
     bool grey = false;

@@ -81,11 +81,17 @@ void WidthsView::paintEvent(QPaintEvent *)
                 painter.fillRect(bar.overflow.translated(at), overflowRed.lighter(170));
                 painter.drawRect(bar.overflow.translated(at));
             }
+            // The value in proportion, which the strength or a limit moved it from.
+            if (!bar.proportional.isEmpty()) {
+                painter.setPen(QPen(text, 1, Qt::DashLine));
+                painter.setBrush(Qt::NoBrush);
+                painter.drawRect(bar.proportional.translated(at));
+            }
             if (bar.cap) {
                 painter.setPen(QPen(capMark, 3));
                 painter.drawLine(QPointF(*bar.cap + left, bar.screen.top() + top), QPointF(*bar.cap + left, bar.screen.bottom() + top));
             }
-            const qreal labelLeft = std::max(bar.screen.right(), bar.bar.right()) + left + 4;
+            const qreal labelLeft = std::max({bar.screen.right(), bar.bar.right(), bar.proportional.right()}) + left + 4;
             painter.setPen(bar.grey ? palette().color(QPalette::PlaceholderText) : text);
             painter.drawText(QRectF(bar.grey ? left + 4 : labelLeft, bar.screen.top() + top, 200, line - 2), Qt::AlignVCenter | Qt::AlignLeft,
                              bar.cap ? tr("%1, capped").arg(bar.label) : bar.label);

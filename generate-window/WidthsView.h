@@ -9,8 +9,9 @@
 
 // "Widths to scale": for each row chosen in the table, a line a width, all
 // at one scale (see widthBars()): the screen's outline, the value's bar in
-// the colour of its origin, a mark where the app's limit capped it, and the
-// part of a width beyond the screen hatched red.
+// the colour of its origin, the value in proportion outlined where the
+// strength or a limit moved it, a mark where the app's limit capped it, and
+// the part of a width beyond the screen hatched red.
 class WidthsView : public QWidget {
     Q_OBJECT
 
@@ -18,6 +19,8 @@ public:
     explicit WidthsView(QWidget *parent = nullptr);
 
     void setRows(std::vector<PreviewRow> rows, QList<int> widths);
+    // The rows drawn.
+    const std::vector<PreviewRow> &rows() const { return rows_; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

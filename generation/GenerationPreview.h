@@ -39,6 +39,9 @@ struct PreviewCell {
     // What a device of that width (and the row's qualifiers) gets from the
     // files as they are now, generated ones included; empty for nothing.
     QString now;
+    // The value in proportion to the width (scaling 1, no limit), where the
+    // settings make another one of it; empty elsewhere.
+    QString proportional = {};
 };
 
 // A dimension for a set of qualifiers: the value that the device standing for

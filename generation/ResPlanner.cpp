@@ -67,6 +67,7 @@ std::vector<PreviewRow> ResPlanner::preview(const QList<int> &widths, const QSet
                 const bool changes = changedNames.contains(*chosen.name) && changedEntries.contains(folders[size_t(chosen.set)] + *chosen.name);
                 bool capped = false;
                 const QString value = asWritten ? definition.entry->value : valueAt(definition, width, &capped);
+                const QString proportional = asWritten ? QString() : proportionalValueAt(definition, width);
                 // Where no file of the name changes, a device gets what the plan gives it already.
                 row.row.cells[size_t(column)] = {value,
                                                  originOf(definition, definitions == &excludedDefinitions_),
@@ -75,7 +76,8 @@ std::vector<PreviewRow> ResPlanner::preview(const QList<int> &widths, const QSet
                                                  changes,
                                                  capped,
                                                  changedNames.contains(*chosen.name) ? valueNow(*chosen.name, sets_[size_t(chosen.set)], width, definition)
-                                                                                     : value};
+                                                                                     : value,
+                                                 proportional == value ? QString() : proportional};
             }
         }
     }
@@ -510,6 +512,15 @@ QString ResPlanner::valueAt(const Definition &definition, int width, bool *cappe
                           .arg(entry.element.name(), entry.name, entry.value, scaled)
                           .arg(width));
     return scaled + entry.scalable->unit;
+}
+
+QString ResPlanner::proportionalValueAt(const Definition &definition, int width) const
+{
+    const DimensionEntry &entry = *definition.entry;
+    if (keepsItsValue(definition))
+        return entry.value;
+    const int writtenFor = definition.smallestWidth != 0 ? definition.smallestWidth : settings_.scaling.baseWidth;
+    return scaledDecimal(entry.scalable->number, width, writtenFor, settings_.scaling.decimals) + entry.scalable->unit;
 }
 
 QString ResPlanner::folderFor(const Qualifiers &set, int width) const

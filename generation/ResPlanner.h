@@ -128,6 +128,8 @@ private:
     // The value of a definition at a width; capped, if given, tells whether
     // the app's limit (max-scale) made it.
     QString valueAt(const Definition &definition, int width, bool *capped = nullptr) const;
+    // The same in proportion to the width, whatever the strength and limits say.
+    QString proportionalValueAt(const Definition &definition, int width) const;
 
     // What a device of a set at a width gets from the files as they are:
     // the hand-written definitions as written, and the generated files there now.

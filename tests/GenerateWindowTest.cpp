@@ -68,6 +68,7 @@ private slots:
     void drawsEachWidthAtOneScale_data();
     void drawsEachWidthAtOneScale();
     void paintsTheBarsOfTheRowsChosen();
+    void outlinesTheProportionalValueOfAStrength();
     void theKeyboardReachesEverythingOnce();
     void readsTheAppAgainWhenItsFilesChange();
     void rowsOfSeveralModulesSayTheirModule();
@@ -829,6 +830,37 @@ void GenerateWindowTest::drawsEachWidthAtOneScale()
         QCOMPARE(bar.label, row.cells[size_t(i)].value);
     }
     QVERIFY(widest * scale <= 1000);
+}
+
+// Where the strength or a limit moves a value from its proportional one, the
+// picture outlines that one beside the bar, at the same scale; the app's
+// values across the widths show the curve the settings make.
+void GenerateWindowTest::outlinesTheProportionalValueOfAStrength()
+{
+    PreviewRow row{QStringLiteral("res"), QStringLiteral("values"), QStringLiteral("margin"), {}};
+    row.cells = {{QStringLiteral("16dp"), ValueOrigin::scaled, {}, 0, false, false, QStringLiteral("16dp")},
+                 {QStringLiteral("21.33dp"), ValueOrigin::scaled, {}, 0, false, false, QStringLiteral("21.33dp"), QStringLiteral("26.67dp")},
+                 {QStringLiteral("24dp"), ValueOrigin::scaled, {}, 0, false, true, QStringLiteral("24dp"), QStringLiteral("56.89dp")}};
+    const std::vector<WidthBar> drawn = widthBars(row, {360, 600, 1280}, 1000, 20);
+    const double scale = drawn[2].screen.width() / 1280;
+    QVERIFY(drawn[0].proportional.isEmpty());
+    QVERIFY(qAbs(drawn[1].bar.width() - 21.33 * scale) < 0.01);
+    QVERIFY(qAbs(drawn[1].proportional.width() - 26.67 * scale) < 0.01);
+    QVERIFY(qAbs(drawn[2].proportional.width() - 56.89 * scale) < 0.01);
+    QVERIFY(drawn[2].cap.has_value());
+
+    // From the window: a strength of 0.5 gives every width its proportional value outlined.
+    writeApp();
+    write(QStringLiteral("dimenscale.toml"), "[generate]\nwidths = [360, 600, 720]\nscaling = 0.5\n");
+    window->openFolder(folder->path());
+    waitForIdle();
+    control<QTableView>("tblPreview")->selectRow(rowOf(QStringLiteral("margin")));
+    const std::vector<PreviewRow> &chosen = window->findChild<WidthsView *>()->rows();
+    QCOMPARE(chosen.size(), size_t(1));
+    // The tier's 30dp at 720 of 600, half the way: 33dp, not 36dp.
+    QCOMPARE(chosen.front().cells[2].value, QStringLiteral("33dp"));
+    QCOMPARE(chosen.front().cells[2].proportional, QStringLiteral("36dp"));
+    QVERIFY(!widthBars(chosen.front(), {360, 600, 720}, 1000, 20)[2].proportional.isEmpty());
 }
 
 // Rendered offscreen, the pixels are the shapes': the bar's colour inside it,
