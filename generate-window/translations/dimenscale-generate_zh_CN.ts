@@ -54,49 +54,9 @@
         <translation>移除(&amp;M)</translation>
     </message>
     <message>
-        <location line="+30"/>
-        <source>&amp;Base width (dp):</source>
-        <translation>基准宽度 (dp)(&amp;B)：</translation>
-    </message>
-    <message>
-        <location line="+23"/>
-        <source>&amp;Decimals:</source>
-        <translation>小数位数(&amp;D)：</translation>
-    </message>
-    <message>
-        <location line="+20"/>
-        <source>Keep &amp;sp values as they are</source>
-        <translation>sp 值保持不变(&amp;S)</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Sca&amp;le at most:</source>
-        <translation>最大缩放倍数(&amp;L)：</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>The largest factor of a value over the width it was written for (2: a 1280dp tablet gets twice the phone&apos;s sizes)</source>
-        <translation>数值相对其编写宽度的最大缩放倍数（2：1280dp 平板得到手机尺寸的两倍）</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>no limit</source>
-        <translation>不限</translation>
-    </message>
-    <message>
         <location line="+3"/>
         <source>×</source>
         <translation>×</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>E&amp;xclude:</source>
-        <translation>排除(&amp;X)：</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>names and globs, comma-separated: divider_*, fab_size</source>
-        <translation>名称或通配符，以逗号分隔：divider_*, fab_size</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -381,38 +341,6 @@ Save anyway?</source>
         <translation>替换</translation>
     </message>
     <message>
-        <source>Ne&amp;ver below:</source>
-        <translation>最小缩放倍数(&amp;V)：</translation>
-    </message>
-    <message>
-        <source>no floor</source>
-        <translation>无下限</translation>
-    </message>
-    <message>
-        <source>Scal&amp;ing strength:</source>
-        <translation>缩放强度(&amp;I)：</translation>
-    </message>
-    <message>
-        <source>Text strengt&amp;h:</source>
-        <translation>文字缩放强度(&amp;H)：</translation>
-    </message>
-    <message>
-        <source>as spacing</source>
-        <translation>同间距</translation>
-    </message>
-    <message>
-        <source>The least factor of a value over the width it was written for (1: never smaller than there, as a 48dp touch target must stay)</source>
-        <translation>数值相对其设计宽度的最小倍数（1：不小于设计值，48dp 的触摸目标应保持不变）</translation>
-    </message>
-    <message>
-        <source>How far a value follows the width: 1 in proportion, 0.5 half as far, 0 not at all</source>
-        <translation>数值随宽度变化的程度：1 按比例，0.5 变化一半，0 不变</translation>
-    </message>
-    <message>
-        <source>How far sp values follow the width: text can grow less than spacing</source>
-        <translation>sp 值随宽度变化的程度：文字可以比间距增长得少</translation>
-    </message>
-    <message>
         <source>Cl&amp;ean...</source>
         <translation>清理(&amp;E)...</translation>
     </message>
@@ -443,10 +371,6 @@ Save anyway?</source>
     <message>
         <source>Generate, replacing the generated files edited by hand since? The edits are lost.</source>
         <translation>生成并替换之后手工编辑过的生成文件？编辑内容将丢失。</translation>
-    </message>
-    <message>
-        <source>Replace them</source>
-        <translation>替换</translation>
     </message>
     <message>
         <source>Removing the generated files...</source>
