@@ -81,13 +81,15 @@ QVariant PreviewModel::data(const QModelIndex &index, int role) const
         // italic: one of the app's limits (Scale at most, Never below) made the value.
         QFont font;
         font.setBold(changesForTheDevice(cell));
-        font.setItalic(cell.capped);
+        font.setItalic(cell.capped || cell.floored);
         return font;
     }
     case Qt::ToolTipRole: {
         QString tip = tr("%1: %2").arg(QStringLiteral("%1:%2").arg(QDir::toNativeSeparators(cell.file)).arg(cell.line), describe(cell.origin));
         if (cell.capped)
-            tip += tr(", held by Scale at most or Never below");
+            tip += tr(", capped by Scale at most");
+        if (cell.floored)
+            tip += tr(", held up by Never below");
         tip += changesForTheDevice(cell) ? tr("; a device of this width gets %1 now, %2 after Generate")
                                                .arg(cell.now.isEmpty() ? tr("nothing") : cell.now, cell.value)
                                          : tr("; a device of this width gets it already");
@@ -121,7 +123,7 @@ QString PreviewModel::legend()
         parts << QStringLiteral("<span style=\"background-color:%1;color:black\">&nbsp;%2&nbsp;</span>")
                      .arg(backgroundOf(origin).name(), describe(origin).toHtmlEscaped());
     parts << QStringLiteral("<b>%1</b>").arg(tr("bold: a device gets another value after Generate").toHtmlEscaped());
-    parts << QStringLiteral("<i>%1</i>").arg(tr("italic: held by Scale at most or Never below").toHtmlEscaped());
+    parts << QStringLiteral("<i>%1</i>").arg(tr("italic: capped by Scale at most, or held up by Never below").toHtmlEscaped());
     return parts.join(QStringLiteral(" "));
 }
 

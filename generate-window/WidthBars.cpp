@@ -56,7 +56,7 @@ std::vector<WidthBar> widthBars(const PreviewRow &row, const QList<int> &widths,
     for (qsizetype i = 0; i < widths.size(); ++i) {
         const PreviewCell &cell = row.cells[size_t(i)];
         const qreal top = qreal(i) * lineHeight;
-        WidthBar bar{widths[i], QRectF(0, top + 1, widths[i] * scale, lineHeight - 2), {}, {}, colourOf(cell.origin), std::nullopt, {}, cell.value, false};
+        WidthBar bar{widths[i], QRectF(0, top + 1, widths[i] * scale, lineHeight - 2), {}, {}, colourOf(cell.origin), std::nullopt, false, {}, cell.value, false};
         const std::optional<double> length = lengthOf(cell.value);
         if (!length) {
             bar.grey = true;
@@ -68,8 +68,9 @@ std::vector<WidthBar> widthBars(const PreviewRow &row, const QList<int> &widths,
         const bool scaled = cell.origin == ValueOrigin::scaled || cell.origin == ValueOrigin::fromTier || cell.origin == ValueOrigin::fromOverride;
         if (scaled && aWidth && cell.value.endsWith(u"dp") && *length > widths[i])
             bar.overflow = QRectF(bar.screen.right(), bar.bar.top(), bar.bar.right() - bar.screen.right(), bar.bar.height());
-        if (cell.capped)
+        if (cell.capped || cell.floored)
             bar.cap = bar.bar.right();
+        bar.floored = cell.floored;
         if (const std::optional<double> proportional = lengthOf(cell.proportional))
             bar.proportional = QRectF(0, top + 3, *proportional * scale, lineHeight - 6);
         bars.push_back(bar);

@@ -25,8 +25,9 @@ struct WidthBar {
     QRectF overflow;
     // Where the value comes from, in the colours of the table's legend.
     QColor colour;
-    // Where the app's limit (Scale at most) stopped the bar.
+    // Where the app's limit stopped the bar: its cap (Scale at most), or its floor (Never below).
     std::optional<qreal> cap;
+    bool floored = false;
     // The bar in proportion to the width, outlined, where the strength or a
     // limit gives the value another length; empty elsewhere.
     QRectF proportional;

@@ -94,7 +94,7 @@ void WidthsView::paintEvent(QPaintEvent *)
             const qreal labelLeft = std::max({bar.screen.right(), bar.bar.right(), bar.proportional.right()}) + left + 4;
             painter.setPen(bar.grey ? palette().color(QPalette::PlaceholderText) : text);
             painter.drawText(QRectF(bar.grey ? left + 4 : labelLeft, bar.screen.top() + top, 200, line - 2), Qt::AlignVCenter | Qt::AlignLeft,
-                             bar.cap ? tr("%1, capped").arg(bar.label) : bar.label);
+                             !bar.cap ? bar.label : bar.floored ? tr("%1, floored").arg(bar.label) : tr("%1, capped").arg(bar.label));
         }
     }
 }

@@ -34,7 +34,7 @@ struct PreviewCell {
     long line = 0;
     // The file there now holds another value, or none.
     bool changes = false;
-    // Scaled to the app's limit (max-scale), not by the width.
+    // Scaled to the app's cap (max-scale), not by the width.
     bool capped = false;
     // What a device of that width (and the row's qualifiers) gets from the
     // files as they are now, generated ones included; empty for nothing.
@@ -42,6 +42,8 @@ struct PreviewCell {
     // The value in proportion to the width (scaling 1, no limit), where the
     // settings make another one of it; empty elsewhere.
     QString proportional = {};
+    // Held up by the app's floor (min-scale), not made by the width.
+    bool floored = false;
 };
 
 // A dimension for a set of qualifiers: the value that the device standing for

@@ -30,9 +30,9 @@ Factor factorOf(const ScalingSettings &settings, bool sp, int width, int written
     if (settings.maxScale != 0 && factor.numerator * 100 > settings.maxScale * factor.denominator)
         factor = {settings.maxScale, 100, true};
     else if (settings.minScale != 0 && factor.numerator * 100 < settings.minScale * factor.denominator)
-        factor = {settings.minScale, 100, true};
+        factor = {settings.minScale, 100, true, true};
     const qint64 common = std::gcd(factor.numerator, factor.denominator);
-    return {factor.numerator / common, factor.denominator / common, factor.limited};
+    return {factor.numerator / common, factor.denominator / common, factor.limited, factor.floored};
 }
 
 std::optional<QString> limitsProblem(int minScale, int maxScale)

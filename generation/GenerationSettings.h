@@ -70,6 +70,8 @@ struct Factor {
     qint64 numerator;
     qint64 denominator;
     bool limited;
+    // The limit was the floor (min-scale), not the cap.
+    bool floored = false;
 };
 Factor factorOf(const ScalingSettings &settings, bool sp, int width, int writtenFor);
 

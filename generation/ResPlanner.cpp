@@ -65,8 +65,9 @@ std::vector<PreviewRow> ResPlanner::preview(const QList<int> &widths, const QSet
                            {res, sets_[size_t(chosen.set)].folderName(), *chosen.name, std::vector<PreviewCell>(size_t(widths.size()))}};
                 const bool asWritten = definitions == &excludedDefinitions_ || definition.smallestWidth == width;
                 const bool changes = changedNames.contains(*chosen.name) && changedEntries.contains(folders[size_t(chosen.set)] + *chosen.name);
-                bool capped = false;
-                const QString value = asWritten ? definition.entry->value : valueAt(definition, width, &capped);
+                bool limited = false;
+                bool floored = false;
+                const QString value = asWritten ? definition.entry->value : valueAt(definition, width, &limited, &floored);
                 const QString proportional = asWritten ? QString() : proportionalValueAt(definition, width);
                 // Where no file of the name changes, a device gets what the plan gives it already.
                 row.row.cells[size_t(column)] = {value,
@@ -74,10 +75,11 @@ std::vector<PreviewRow> ResPlanner::preview(const QList<int> &widths, const QSet
                                                  definition.file->shown,
                                                  definition.entry->line,
                                                  changes,
-                                                 capped,
+                                                 limited && !floored,
                                                  changedNames.contains(*chosen.name) ? valueNow(*chosen.name, sets_[size_t(chosen.set)], width, definition)
                                                                                      : value,
-                                                 proportional == value ? QString() : proportional};
+                                                 proportional == value ? QString() : proportional,
+                                                 floored};
             }
         }
     }
@@ -491,7 +493,7 @@ QString ResPlanner::valueNow(const QString &name, const Qualifiers &set, int wid
     return index < 0 ? QString() : values[size_t(index)];
 }
 
-QString ResPlanner::valueAt(const Definition &definition, int width, bool *capped) const
+QString ResPlanner::valueAt(const Definition &definition, int width, bool *capped, bool *floored) const
 {
     const DimensionEntry &entry = *definition.entry;
     // A value written for an available width or height, or a screen size
@@ -503,6 +505,8 @@ QString ResPlanner::valueAt(const Definition &definition, int width, bool *cappe
     const Factor factor = factorOf(settings_.scaling, entry.scalable->unit == u"sp", width, writtenFor);
     if (capped != nullptr)
         *capped = factor.limited;
+    if (floored != nullptr)
+        *floored = factor.floored;
     const QString scaled = scaledDecimal(entry.scalable->number, int(factor.numerator), int(factor.denominator), settings_.scaling.decimals);
     if (beyondAndroidsRange(scaled))
         throw Failure(QStringLiteral("%1:%2: %3 \"%4\": '%5' gives %6 at smallest width %7dp, beyond the range of an "

@@ -126,8 +126,9 @@ private:
 
 
     // The value of a definition at a width; capped, if given, tells whether
+    // a limit of the app made it, and floored whether that was its floor;
     // the app's limit (max-scale) made it.
-    QString valueAt(const Definition &definition, int width, bool *capped = nullptr) const;
+    QString valueAt(const Definition &definition, int width, bool *capped = nullptr, bool *floored = nullptr) const;
     // The same in proportion to the width, whatever the strength and limits say.
     QString proportionalValueAt(const Definition &definition, int width) const;
 

@@ -265,6 +265,20 @@ TEST(GenerationPlan, PreviewsWhatADeviceGetsNowAndWhatIsCapped)
         EXPECT_NE(cells[2].now, cells[2].value) << folder;
         EXPECT_TRUE(cells[2].changes) << folder;
     }
+
+    // The floor holds a value up, and says so apart from the cap.
+    settings = widths({320, 720});
+    settings.scaling.minScale = 100;
+    settings.scaling.maxScale = 150;
+    const std::vector<PreviewCell> margin = cellsOf("values", "margin");
+    ASSERT_EQ(margin.size(), 2u);
+    EXPECT_EQ(margin[0].value, QStringLiteral("16dp"));
+    EXPECT_TRUE(margin[0].floored);
+    EXPECT_FALSE(margin[0].capped);
+    EXPECT_EQ(margin[0].proportional, QStringLiteral("14.22dp"));
+    EXPECT_EQ(margin[1].value, QStringLiteral("24dp"));
+    EXPECT_TRUE(margin[1].capped);
+    EXPECT_FALSE(margin[1].floored);
 }
 
 TEST(GenerationPlan, AFileGivenReadsTheBasesBesideIt)

@@ -499,8 +499,12 @@ Save anyway?</source>
     </message>
     <message>
         <location line="+2"/>
-        <source>, held by Scale at most or Never below</source>
-        <translation>，已受最大或最小缩放倍数限制</translation>
+        <source>, capped by Scale at most</source>
+        <translation>，已受最大缩放倍数限制</translation>
+    </message>
+    <message>
+        <source>, held up by Never below</source>
+        <translation>，已受最小缩放倍数限制</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -524,7 +528,7 @@ Save anyway?</source>
     </message>
     <message>
         <location line="+1"/>
-        <source>italic: held by Scale at most or Never below</source>
+        <source>italic: capped by Scale at most, or held up by Never below</source>
         <translation>斜体：受最大或最小缩放倍数限制</translation>
     </message>
 </context>
