@@ -11,7 +11,7 @@ int runCommandLine(QStringList commandLine, const QString &workingFolder, Termin
     const bool cleaning = command == u"clean";
     const bool gradleSetup = command == u"gradle-setup";
     const bool subcommand = generation || extraction || cleaning || gradleSetup;
-    const char *const usage = generation    ? generationUsage
+    const char *const usage = generation    ? generationUsage()
                               : extraction  ? extractionUsage
                               : cleaning    ? cleaningUsage
                               : gradleSetup ? gradleSetupUsage

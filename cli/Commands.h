@@ -22,7 +22,8 @@ int runCleaning(const QStringList &commandLine, const QString &workingFolder, Te
 int runGradleSetup(const QStringList &commandLine, const QString &workingFolder, Terminal &terminal);
 
 extern const char *const conversionUsage;
-extern const char *const generationUsage;
+// The synopsis of generate, made from the options' table.
+const char *generationUsage();
 extern const char *const extractionUsage;
 extern const char *const cleaningUsage;
 extern const char *const gradleSetupUsage;

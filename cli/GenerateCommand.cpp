@@ -21,10 +21,23 @@
 #include <algorithm>
 #include <optional>
 
-const char *const generationUsage = "generate [--config FILE] [--base-width B] [--widths LIST] [--decimals N] [--keep-sp]\n"
-                                    "       [--max-scale X] [--min-scale X] [--scaling S] [--text-scaling S] [--output-res DIR]\n"
-                                    "       [--exclude LIST] [--overwrite] [--replace-edited] [--check] [--quiet] [RES...]\n"
-                                    "       dimenscale-cli generate --variant --output-res DIR [options] RES...";
+const char *generationUsage()
+{
+    // The options' table's, wrapped as a terminal of 100 columns shows them.
+    static const QByteArray usage = [] {
+        QStringList lines{QStringLiteral("generate")};
+        QStringList options = synopsisOptions();
+        options << QStringLiteral("[RES...]");
+        for (const QString &option : options) {
+            if (lines.back().size() + 1 + option.size() > 92)
+                lines << QStringLiteral("      ");
+            lines.back() += u' ' + option;
+        }
+        lines << QStringLiteral("       dimenscale-cli generate --variant --output-res DIR [options] RES...");
+        return lines.join(u'\n').toUtf8();
+    }();
+    return usage.constData();
+}
 
 namespace {
 
@@ -108,7 +121,7 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine, const QS
     if (!parser.parse(commandLine))
         throw UsageError(parser.errorText());
     if (parser.isSet(help)) {
-        terminal.showHelp(parser, generationUsage);
+        terminal.showHelp(parser, generationUsage());
         return std::nullopt;
     }
 

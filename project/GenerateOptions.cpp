@@ -183,12 +183,12 @@ const std::vector<GenerateOption> &generateOptions()
          "Replace, or remove when no longer made, generated files edited by hand since (their edits are lost); hand-written files stay tiers."},
         {"check", OptionKind::flag, onCommandLine, nullptr, "--check", "Write nothing; exit 1 if a file is missing, different or stale."},
         {"quiet", OptionKind::flag, onCommandLine, nullptr, "--quiet", "Print errors only."},
-        {"variant", OptionKind::flag, onCommandLine, nullptr, "--variant",
+        {"variant", OptionKind::flag, onCommandLine | forVariants, nullptr, "--variant",
          "RES are the res folders of one build variant, lowest priority first; their files go to --output-res (see above)."},
-        {"linked-without-deduping", OptionKind::flag, onCommandLine, nullptr, "--linked-without-deduping",
+        {"linked-without-deduping", OptionKind::flag, onCommandLine | forVariants, nullptr, "--linked-without-deduping",
          "The build links without aapt2's resource deduping (dimenscale.gradle's check says so): no note asks for the line, and --check "
          "does not fail for it."},
-        {"library-res", OptionKind::folder, onCommandLine, "DIR", "--library-res",
+        {"library-res", OptionKind::folder, onCommandLine | forVariants, "DIR", "--library-res",
          "With --variant: the res folder of a library module the variant depends on, once for each, lowest priority first. The output then "
          "holds the variant's own values wherever the library's generated files would hide them."},
     };
@@ -227,6 +227,18 @@ QString defaultText(const GenerateOption &option)
     default:
         return {};
     }
+}
+
+QStringList synopsisOptions()
+{
+    QStringList options;
+    for (const GenerateOption &option : generateOptions()) {
+        if ((option.places & onCommandLine) == 0 || (option.places & forVariants) != 0)
+            continue;
+        options << (option.valueName == nullptr ? QStringLiteral("[--%1]").arg(QLatin1String(option.key))
+                                                : QStringLiteral("[--%1 %2]").arg(QLatin1String(option.key), QLatin1String(option.valueName)));
+    }
+    return options;
 }
 
 QString helpOf(const GenerateOption &option)

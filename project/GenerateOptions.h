@@ -39,7 +39,9 @@ enum class OptionKind {
     folders,
 };
 
-enum OptionPlace { onCommandLine = 1, inSettingsFile = 2, inWindow = 4 };
+// Where an option is given; forVariants marks those of a variant's run
+// alone, which its synopsis names apart.
+enum OptionPlace { onCommandLine = 1, inSettingsFile = 2, inWindow = 4, forVariants = 8 };
 
 struct GenerateOption {
     // The key of dimenscale.toml and the flag's name: "base-width".
@@ -71,6 +73,11 @@ const std::vector<GenerateOption> &generateOptions();
 const GenerateOption &generateOption(const QString &key);
 // The keys of options given in the place, in the table's order.
 QStringList optionKeys(OptionPlace place);
+
+// The options of the command line as its synopsis names them, in the
+// table's order: "[--config FILE]", "[--keep-sp]"; those of a variant's run
+// alone left out.
+QStringList synopsisOptions();
 
 // The help of an option, its default filled in.
 QString helpOf(const GenerateOption &option);

@@ -525,9 +525,10 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"output res inside a values folder", "app", base, nullptr,
                     {QStringLiteral("--output-res"), QStringLiteral("app/res/values/"), QStringLiteral("BASE")}, 2,
                     "dimenscale-cli: the output res folder app/res/values/ is a values folder, and Android reads no values "
-                    "folders inside one: name the res folder that holds it\nUsage: dimenscale-cli generate [--config FILE] [--base-width B] "
-                    "[--widths LIST] [--decimals N] [--keep-sp]\n       [--max-scale X] [--min-scale X] [--scaling S] [--text-scaling S] "
-                    "[--output-res DIR]\n       [--exclude LIST] [--overwrite] [--replace-edited] [--check] [--quiet] [RES...]\n"
+                    "folders inside one: name the res folder that holds it\nUsage: dimenscale-cli generate [--config FILE] [--widths LIST] "
+                    "[--base-width B] [--decimals N] [--keep-sp]\n       [--max-scale X] [--min-scale X] [--scaling S] [--text-scaling S] "
+                    "[--output-res DIR]\n       [--exclude LIST] [--allow-wide LIST] [--overwrite] [--replace-edited] [--check]\n"
+                    "       [--quiet] [RES...]\n"
                     "       dimenscale-cli generate --variant --output-res DIR [options] RES...\n"
                     "Try 'dimenscale-cli generate --help' for more.\n"}));
 
