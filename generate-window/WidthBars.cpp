@@ -56,10 +56,11 @@ std::vector<WidthBar> widthBars(const PreviewRow &row, const QList<int> &widths,
     for (qsizetype i = 0; i < widths.size(); ++i) {
         const PreviewCell &cell = row.cells[size_t(i)];
         const qreal top = qreal(i) * lineHeight;
-        WidthBar bar{widths[i], QRectF(0, top + 1, widths[i] * scale, lineHeight - 2), {}, {}, colourOf(cell.origin), std::nullopt, false, {}, cell.value, false};
+        WidthBar bar{widths[i], QRectF(0, top + 1, widths[i] * scale, lineHeight - 2), aWidth, {}, {}, colourOf(cell.origin), std::nullopt, false, {},
+                     cell.value, false};
         const std::optional<double> length = lengthOf(cell.value);
         if (!length) {
-            bar.grey = true;
+            bar.grey = cell.origin == ValueOrigin::leftAlone || cell.origin == ValueOrigin::excluded || cell.origin == ValueOrigin::adapted;
             bars.push_back(bar);
             continue;
         }

@@ -14,11 +14,14 @@
 // as plain shapes: the view only paints them, and tests measure them.
 struct WidthBar {
     int width;
-    // The screen of that smallest width: an outline as wide as it.
+    // The screen of that smallest width: an outline as wide as it, drawn for
+    // a width alone (a height or a velocity is no part of a screen's width).
     QRectF screen;
+    bool outlined = true;
     // The value a device of that width gets, from the left of the screen;
     // empty for a value with no length (px, a reference, a fraction, a
-    // negative size), which gets its label alone.
+    // negative size), which gets its label alone: in grey where it stays
+    // as written, in black for a negative size that is scaled.
     QRectF bar;
     // The part of a width beyond the screen (by the rule of the notes "wider
     // than the screen"), hatched red; empty for none.

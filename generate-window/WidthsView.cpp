@@ -69,7 +69,8 @@ void WidthsView::paintEvent(QPaintEvent *)
             // The screen a shade darker than a bar of a base's white.
             painter.setPen(QPen(palette().color(QPalette::Mid), 1));
             painter.setBrush(palette().color(QPalette::Window));
-            painter.drawRect(bar.screen.translated(at));
+            if (bar.outlined)
+                painter.drawRect(bar.screen.translated(at));
             if (!bar.bar.isEmpty()) {
                 painter.setPen(QPen(text, 1));
                 painter.setBrush(bar.colour);

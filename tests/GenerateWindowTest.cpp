@@ -798,6 +798,9 @@ void GenerateWindowTest::drawsEachWidthAtOneScale_data()
     QTest::newRow("px, a reference, a fraction: labels")
         << previewRow("line", {{"1px", ValueOrigin::leftAlone, false}, {"@dimen/x", ValueOrigin::leftAlone, false}, {"50%", ValueOrigin::leftAlone, false}})
         << QList<double>{-1, -1, -1} << QList<double>{0, 0, 0} << QList<bool>{false, false, false};
+    // A negative size has no length to draw, but is scaled: its label is no grey one.
+    QTest::newRow("a negative size: a label") << previewRow("overlap", {{"-8dp", s, false}, {"-16dp", s, false}, {"-28.44dp", s, false}})
+                                              << QList<double>{-1, -1, -1} << QList<double>{0, 0, 0} << QList<bool>{false, false, false};
     QTest::newRow("as written for a window size: never past") << previewRow("pane_width", {{"900dp", ValueOrigin::adapted, false}, {"900dp", ValueOrigin::adapted, false}, {"900dp", ValueOrigin::adapted, false}})
                                                                << QList<double>{900, 900, 900} << QList<double>{0, 0, 0} << QList<bool>{false, false, false};
 }
@@ -820,7 +823,9 @@ void GenerateWindowTest::drawsEachWidthAtOneScale()
         const WidthBar &bar = drawn[size_t(i)];
         QCOMPARE(bar.width, widths[i]);
         QVERIFY(qAbs(bar.screen.width() - widths[i] * scale) < 0.01);
-        QCOMPARE(bar.grey, bars[i] < 0);
+        QCOMPARE(bar.grey, bars[i] < 0 && row.cells[size_t(i)].origin != ValueOrigin::scaled);
+        // A height is drawn without the width's outline.
+        QCOMPARE(bar.outlined, !row.name.contains(QStringLiteral("height")));
         QCOMPARE(bar.bar.isEmpty(), bars[i] < 0);
         if (bars[i] >= 0)
             QVERIFY2(qAbs(bar.bar.width() - bars[i] * scale) < 0.01, qPrintable(QString::number(bar.bar.width())));
