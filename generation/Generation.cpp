@@ -103,6 +103,21 @@ GenerationPlan planGeneration(const QStringList &sources, const GenerationSettin
         // A source set's rows are main's; a module's stand on its own, over its libraries.
         if (preview != nullptr && below.isEmpty()) {
             std::vector<PreviewRow> rows = planner.preview(preview->widths, changedEntries, output.shownPath(trees.layers.back().res));
+            // Over its libraries, a module's rows are those of its own names:
+            // a library's stand under its own run, once, however many use it.
+            if (!libraries.isEmpty()) {
+                QSet<QString> own;
+                for (const ResourceTree &layer : trees.layers) {
+                    for (const ValuesFolder &folder : layer.folders) {
+                        // A generated file's entries are not read: a person's are.
+                        for (const ResourceFile &file : folder.files) {
+                            for (const DimensionEntry &entry : file.entries)
+                                own.insert(entry.name);
+                        }
+                    }
+                }
+                std::erase_if(rows, [&](const PreviewRow &row) { return !own.contains(row.name); });
+            }
             std::move(rows.begin(), rows.end(), std::back_inserter(preview->rows));
         }
         plan.keptBeside << planner.keptBeside();

@@ -992,6 +992,22 @@ void GenerateWindowTest::rowsOfSeveralModulesSayTheirModule()
     QVERIFY2(missing[0].contains(QStringLiteral("values-sw320dp")) && missing[1].contains(QStringLiteral("values-sw360dp")) &&
                  missing[2].contains(QStringLiteral("values-sw1024dp")),
              qPrintable(missing.join(u'\n')));
+
+    // A library that several modules use: its names stand once, under its own
+    // module; a module over it shows its own names alone (its override).
+    write(QStringLiteral("settings.gradle"), "include ':app', ':feature:map', ':ui'\n");
+    for (const char *module : {"app", "feature/map"})
+        write(QStringLiteral("%1/build.gradle").arg(QLatin1String(module)), "dependencies { implementation project(':ui') }\n");
+    write(QStringLiteral("ui/src/main/res/values/dimens.xml"),
+          "<resources>\n<dimen name=\"button_height\">48dp</dimen>\n<dimen name=\"margin\">12dp</dimen>\n</resources>\n");
+    control<QLineEdit>("edtFind")->clear();
+    window->openFolder(folder->path());
+    waitForIdle();
+    QStringList rows;
+    for (int row = 0; row < preview()->rowCount(); ++row)
+        rows << preview()->headerData(row, Qt::Vertical).toString();
+    QCOMPARE(rows.filter(QStringLiteral("button_height")), QStringList{QStringLiteral("button_height · ui")});
+    QCOMPARE(rows.filter(QStringLiteral("margin")).size(), 3);
 }
 
 int main(int argc, char *argv[])
