@@ -1,7 +1,7 @@
 #include "base/Failure.h"
 #include "cli/Commands.h"
 #include "cli/Terminal.h"
-#include "generation/ExistingFile.h"
+#include "xml/ExistingFile.h"
 #include "project/AppFolders.h"
 #include "project/GradleSettings.h"
 #include "xml/FileSave.h"

@@ -2,7 +2,7 @@
 #include "generation/ResourceTree.h"
 
 #include "base/Failure.h"
-#include "generation/ExistingFile.h"
+#include "xml/ExistingFile.h"
 #include "generation/GeneratedMarker.h"
 #include "generation/IgnoredByAndroid.h"
 #include "generation/Qualifiers.h"

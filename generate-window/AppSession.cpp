@@ -1,7 +1,7 @@
 #include "generate-window/AppSession.h"
 
 #include "base/Failure.h"
-#include "generation/ExistingFile.h"
+#include "xml/ExistingFile.h"
 #include "project/GenerationRequest.h"
 
 #include <QCoreApplication>

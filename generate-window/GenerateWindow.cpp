@@ -4,7 +4,7 @@
 #include "generate-window/ResultLines.h"
 #include "generate-window/WidthGroups.h"
 #include "generation/Exclusions.h"
-#include "generation/ExistingFile.h"
+#include "xml/ExistingFile.h"
 #include "generation/PlanNotes.h"
 #include "gui/Application.h"
 #include "gui/Dialogs.h"

@@ -1,7 +1,7 @@
 #include "generation/Cleaning.h"
 
 #include "base/Failure.h"
-#include "generation/ExistingFile.h"
+#include "xml/ExistingFile.h"
 #include "generation/GeneratedMarker.h"
 #include "generation/ResourceTree.h"
 

@@ -1,7 +1,7 @@
 #include "generation/Generation.h"
 
 #include "base/Failure.h"
-#include "generation/ExistingFile.h"
+#include "xml/ExistingFile.h"
 #include "generation/OverlayTargets.h"
 #include "generation/PlanChecks.h"
 #include "generation/PlannedFiles.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "generation/ExistingFile.h"
+#include "xml/ExistingFile.h"
 #include "generation/GenerationPlan.h"
 #include "generation/GenerationSettings.h"
 #include "generation/ResPlanner.h"

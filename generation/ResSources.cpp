@@ -1,7 +1,7 @@
 #include "generation/ResSources.h"
 
 #include "base/Failure.h"
-#include "generation/ExistingFile.h"
+#include "xml/ExistingFile.h"
 #include "generation/Qualifiers.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "base/Failure.h"
 #include "extraction/LiteralSizes.h"
-#include "generation/ExistingFile.h"
+#include "xml/ExistingFile.h"
 #include "generation/Generation.h"
 #include "project/GenerateOptions.h"
 

@@ -1,4 +1,4 @@
-#include "generation/ExistingFile.h"
+#include "xml/ExistingFile.h"
 
 #include "base/Failure.h"
 
