@@ -201,86 +201,91 @@ std::vector<ResPlanner::Placement> ResPlanner::placementsOf(const Definitions &d
     }
     std::stable_sort(joins.begin(), joins.end(), [](const Qualifiers &a, const Qualifiers &b) { return qualifierCount(a) < qualifierCount(b); });
     const bool densitiesMatter = std::any_of(folderDensities.cbegin(), folderDensities.cend(), [](int density) { return density != 0; });
-    std::vector<int> densities = densitiesMatter ? deviceDensities(folderDensities) : std::vector<int>{0};
+    NamePlan plan{definitions, std::move(joins), std::move(folderDensities), {}, definitions.folders, {}, {}, {}};
+    plan.densities = densitiesMatter ? deviceDensities(plan.folderDensities) : std::vector<int>{0};
     // What Android gives a device: the app's own folders, and the entries
-    // placed so far, those of lower levels too (a device fits them as well).
-    std::vector<Qualifiers> configurations = definitions.folders;
-    std::vector<QString> values;
-    for (const Definition &definition : list)
-        values.push_back(definition.entry->value);
-    // The files generated below (a library's own), which an entry placed
+    // placed so far, those of lower levels too (a device fits them as well),
+    // and the files generated below (a library's own), which an entry placed
     // here replaces at its configuration, as the build merges them.
+    for (const Definition &definition : list)
+        plan.values.push_back(definition.entry->value);
     for (const BelowEntry &entry : below) {
-        configurations.push_back(entry.configuration);
-        values.push_back(entry.value);
+        plan.configurations.push_back(entry.configuration);
+        plan.values.push_back(entry.value);
     }
-    const auto place = [&](const Qualifiers &configuration, const QString &value) {
-        const auto same = std::find(configurations.begin() + qsizetype(list.size()), configurations.end(), configuration);
-        if (same != configurations.end()) {
-            values[size_t(same - configurations.begin())] = value;
+    for (const int width : levels_)
+        placeAtLevel(plan, width);
+    return plan.placed;
+}
+
+void ResPlanner::placeAtLevel(NamePlan &plan, int width) const
+{
+    // The configurations of the level that hold the name already: its
+    // hand-written tiers there, and the entries placed.
+    plan.foldersAtWidth.clear();
+    for (const Definition &definition : plan.definitions.definitions) {
+        if (definition.smallestWidth == width)
+            plan.foldersAtWidth.insert(definition.folder->qualifiers.asCompiled().folderName());
+    }
+    // An entry placed for one density can take devices of another from
+    // the level: the level is judged again until each device gets its value.
+    for (int pass = 0;; ++pass) {
+        if (pass == 64)
+            throw Failure(QStringLiteral("dimen \"%1\" cannot be planned at smallest width %2dp: its densities keep "
+                                         "taking each other's devices")
+                              .arg(plan.definitions.definitions.front().entry->name)
+                              .arg(width));
+        bool placedAny = false;
+        for (const Qualifiers &join : plan.joins) {
+            // A density placed adds densities to judge, from the next pass on.
+            const std::vector<int> densitiesOfPass = plan.densities;
+            for (const int density : densitiesOfPass)
+                placedAny = placeForDevice(plan, join, density, width) || placedAny;
+        }
+        if (!placedAny)
             return;
-        }
-        configurations.push_back(configuration);
-        values.push_back(value);
-    };
-    std::vector<Placement> placed;
-    for (const int width : levels_) {
-        // The configurations of the level that hold the name already: its
-        // hand-written tiers there, and the entries placed.
-        QSet<QString> foldersAtWidth;
-        for (const Definition &definition : list) {
-            if (definition.smallestWidth == width)
-                foldersAtWidth.insert(definition.folder->qualifiers.asCompiled().folderName());
-        }
-        // An entry placed for one density can take devices of another from
-        // the level: the level is judged again until each device gets its value.
-        for (int pass = 0;; ++pass) {
-            if (pass == 64)
-                throw Failure(QStringLiteral("dimen \"%1\" cannot be planned at smallest width %2dp: its densities keep "
-                                             "taking each other's devices").arg(list.front().entry->name).arg(width));
-            bool placedAny = false;
-            for (const Qualifiers &join : joins) {
-                // A density placed adds densities to judge, from the next pass on.
-                const std::vector<int> densitiesOfPass = densities;
-                for (const int density : densitiesOfPass) {
-                    const Qualifiers device = density == 0 ? deviceOf(join, width) : withDensity(deviceOf(join, width), density);
-                    const int chosen = chosenFolder(definitions.folders, device);
-                    if (chosen < 0)
-                        continue;
-                    const Definition &definition = list[size_t(chosen)];
-                    // A hand-written file of this very width holds the value as written.
-                    const QString wanted = definition.smallestWidth == width ? definition.entry->value : valueAt(definition, width);
-                    const int gets = chosenFolder(configurations, device);
-                    if (gets >= 0 && values[size_t(gets)] == wanted)
-                        continue;
-                    // The folder of the density the device takes among the app's;
-                    // where that holds an entry of the level already, one of the
-                    // device's own density, which it takes before any other
-                    // but anydpi.
-                    Qualifiers folder = join.with(QualifierKind::density, definition.folder->qualifiers[QualifierKind::density]);
-                    const auto compiledAt = [&] { return folder.withSmallestWidth(width).asCompiled(); };
-                    if (foldersAtWidth.contains(compiledAt().folderName())) {
-                        // An anydpi folder wins over every density: only another one wins over it.
-                        const bool takesAnyDensity = gets >= 0 && configurations[size_t(gets)].number(QualifierKind::density) == anyDensity;
-                        folder = takesAnyDensity ? join.with(QualifierKind::density, QStringLiteral("anydpi")) : withDensity(join, density == 0 ? 160 : density);
-                        folderDensities.push_back(folder.number(QualifierKind::density));
-                        densities = deviceDensities(folderDensities);
-                    }
-                    const QString name = folderFor(folder.withoutImpliedVersion(), width);
-                    if (foldersAtWidth.contains(compiledAt().folderName()))
-                        throw Failure(QStringLiteral("dimen \"%1\" cannot be planned for %2: a device there takes another "
-                                                     "entry of it").arg(definition.entry->name, name));
-                    foldersAtWidth.insert(compiledAt().folderName());
-                    place(compiledAt(), wanted);
-                    placed.push_back({name, &definition, wanted, width});
-                    placedAny = true;
-                }
-            }
-            if (!placedAny)
-                break;
-        }
     }
-    return placed;
+}
+
+bool ResPlanner::placeForDevice(NamePlan &plan, const Qualifiers &join, int density, int width) const
+{
+    const Qualifiers device = density == 0 ? deviceOf(join, width) : withDensity(deviceOf(join, width), density);
+    const int chosen = chosenFolder(plan.definitions.folders, device);
+    if (chosen < 0)
+        return false;
+    const Definition &definition = plan.definitions.definitions[size_t(chosen)];
+    // A hand-written file of this very width holds the value as written.
+    const QString wanted = definition.smallestWidth == width ? definition.entry->value : valueAt(definition, width);
+    const int gets = chosenFolder(plan.configurations, device);
+    if (gets >= 0 && plan.values[size_t(gets)] == wanted)
+        return false;
+    // The folder of the density the device takes among the app's; where
+    // that holds an entry of the level already, one of the device's own
+    // density, which it takes before any other but anydpi.
+    Qualifiers folder = join.with(QualifierKind::density, definition.folder->qualifiers[QualifierKind::density]);
+    const auto compiledAt = [&] { return folder.withSmallestWidth(width).asCompiled(); };
+    if (plan.foldersAtWidth.contains(compiledAt().folderName())) {
+        // An anydpi folder wins over every density: only another one wins over it.
+        const bool takesAnyDensity = gets >= 0 && plan.configurations[size_t(gets)].number(QualifierKind::density) == anyDensity;
+        folder = takesAnyDensity ? join.with(QualifierKind::density, QStringLiteral("anydpi")) : withDensity(join, density == 0 ? 160 : density);
+        plan.folderDensities.push_back(folder.number(QualifierKind::density));
+        plan.densities = deviceDensities(plan.folderDensities);
+    }
+    const QString name = folderFor(folder.withoutImpliedVersion(), width);
+    const Qualifiers configuration = compiledAt();
+    if (plan.foldersAtWidth.contains(configuration.folderName()))
+        throw Failure(QStringLiteral("dimen \"%1\" cannot be planned for %2: a device there takes another entry of it").arg(definition.entry->name, name));
+    plan.foldersAtWidth.insert(configuration.folderName());
+    // An entry of a configuration below (a library's) is replaced there, as the build merges them.
+    const qsizetype own = qsizetype(plan.definitions.definitions.size());
+    if (const auto same = std::find(plan.configurations.begin() + own, plan.configurations.end(), configuration); same != plan.configurations.end()) {
+        plan.values[size_t(same - plan.configurations.begin())] = wanted;
+    } else {
+        plan.configurations.push_back(configuration);
+        plan.values.push_back(wanted);
+    }
+    plan.placed.push_back({name, &definition, wanted, width});
+    return true;
 }
 
 const QString &ResPlanner::folderOfSetAt(int set, int width) const

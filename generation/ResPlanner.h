@@ -122,6 +122,27 @@ private:
     // where a device that takes that folder would not get its value otherwise.
     std::vector<Placement> placementsOf(const Definitions &definitions, const std::vector<BelowEntry> &below) const;
 
+    // A name's planning, level by level: the combinations of its folders a
+    // device fits, the densities that choose otherwise among them, what
+    // Android gives a device now (configurations and their values), and the
+    // entries placed.
+    struct NamePlan {
+        const Definitions &definitions;
+        std::vector<Qualifiers> joins;
+        std::vector<int> folderDensities;
+        std::vector<int> densities;
+        std::vector<Qualifiers> configurations;
+        std::vector<QString> values;
+        // The configurations of the level being planned that hold the name.
+        QSet<QString> foldersAtWidth;
+        std::vector<Placement> placed;
+    };
+    // Places the entries a level needs, until each device of it gets its value.
+    void placeAtLevel(NamePlan &plan, int width) const;
+    // Places an entry where the device of a combination at a density gets
+    // another value than its designer's; whether it did.
+    bool placeForDevice(NamePlan &plan, const Qualifiers &join, int density, int width) const;
+
     ValueOrigin originOf(const Definition &definition, bool isExcluded) const;
 
 
