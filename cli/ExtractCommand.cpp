@@ -4,13 +4,15 @@
 #include "cli/Terminal.h"
 #include "extraction/Extraction.h"
 #include "project/AppFolders.h"
+#include "project/KotlinSizes.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 
+#include <algorithm>
 #include <optional>
 
-const char *const extractionUsage = "extract [--config FILE] [--write | --check] [--quiet] [RES...]";
+const char *const extractionUsage = "extract [--config FILE] [--write | --check | --kotlin] [--quiet] [RES...]";
 
 namespace {
 
@@ -19,6 +21,7 @@ struct Arguments {
     ExtractionRules rules;
     bool write = false;
     bool quiet = false;
+    bool kotlin = false;
 };
 
 std::optional<Arguments> parseArguments(const QStringList &commandLine, const QString &workingFolder, Terminal &terminal)
@@ -42,8 +45,11 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine, const QS
     const QCommandLineOption quiet(QStringList{QStringLiteral("q"), QStringLiteral("quiet")}, QStringLiteral("Print errors and the counts only."));
     // What it does without --write, named as generate names it, for a hook's command line.
     const QCommandLineOption check(QStringLiteral("check"), QStringLiteral("Write nothing (the default); exit 1 if a literal size is there."));
+    const QCommandLineOption kotlin(QStringLiteral("kotlin"),
+                                    QStringLiteral("List the sizes the app's Kotlin code writes as literals (Compose's 16.dp), by value, file and "
+                                                   "line; code is never rewritten."));
     const QCommandLineOption config = configOption();
-    parser.addOptions({config, write, check, quiet});
+    parser.addOptions({config, write, check, kotlin, quiet});
     addResArgument(parser);
     const QCommandLineOption help = parser.addHelpOption();
     if (!parser.parse(commandLine))
@@ -54,6 +60,8 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine, const QS
     }
     if (parser.isSet(write) && parser.isSet(check))
         throw UsageError(QStringLiteral("--write and --check exclude each other"));
+    if (parser.isSet(kotlin) && parser.isSet(write))
+        throw UsageError(QStringLiteral("--kotlin only lists the sizes of the Kotlin code, which dimenscale does not rewrite: it takes no --write"));
     const AppSources app = appSourcesOf(parser.positionalArguments(), parser.isSet(config) ? std::optional(parser.value(config)) : std::nullopt,
                                         workingFolder, parser.isSet(quiet), terminal);
     Arguments arguments;
@@ -71,7 +79,33 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine, const QS
     arguments.rules = extractionRules(app.project.keepValues, app.project.keepAttributes, app.project.nameForm, app.project.drawableSizes);
     arguments.write = parser.isSet(write);
     arguments.quiet = parser.isSet(quiet);
+    arguments.kotlin = parser.isSet(kotlin);
     return arguments;
+}
+
+// The sizes of the Kotlin code, by value (as numbers), file and line:
+// 16.dp app/src/main/java/Screen.kt:12. Exit 1 where there is one, as a check.
+int listKotlinSizes(const QStringList &res, const QString &workingFolder, bool quiet, Terminal &terminal)
+{
+    KotlinSizes sizes = kotlinSizesOf(res, true);
+    std::stable_sort(sizes.each.begin(), sizes.each.end(), [](const KotlinLiteral &a, const KotlinLiteral &b) {
+        const double first = QStringView(a.text).chopped(3).toDouble();
+        const double second = QStringView(b.text).chopped(3).toDouble();
+        if (first != second)
+            return first < second;
+        if (a.text.right(2) != b.text.right(2))
+            return a.text.right(2) < b.text.right(2);
+        return a.file != b.file ? a.file < b.file : a.line < b.line;
+    });
+    const QDir here(workingFolder);
+    for (const KotlinLiteral &size : sizes.each) {
+        if (!quiet)
+            terminal.printLine(QStringLiteral("%1 %2:%3").arg(size.text, QDir::toNativeSeparators(here.relativeFilePath(size.file))).arg(size.line));
+    }
+    terminal.printLine(QStringLiteral("%1 in %2 of Kotlin code, which dimenscale does not rewrite: a size to scale goes in values/dimens.xml, "
+                                      "read with dimensionResource()")
+                           .arg(counted(sizes.literals, "literal size"), counted(sizes.files, "file")));
+    return sizes.literals == 0 ? success : failed;
 }
 
 } // namespace
@@ -82,6 +116,8 @@ int runExtraction(const QStringList &commandLine, const QString &workingFolder, 
         const std::optional<Arguments> arguments = parseArguments(commandLine, workingFolder, terminal);
         if (!arguments)
             return success;
+        if (arguments->kotlin)
+            return listKotlinSizes(arguments->res, workingFolder, arguments->quiet, terminal);
         const ExtractionPlan plan = planExtraction(arguments->res, workingFolder, arguments->rules);
         for (const QString &note : arguments->quiet ? QStringList() : plan.notes)
             terminal.printError(QStringLiteral("note: %1").arg(note));

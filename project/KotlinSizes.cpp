@@ -22,7 +22,7 @@ QString moduleOf(const QString &res)
 
 } // namespace
 
-KotlinSizes kotlinSizesOf(const QStringList &resFolders)
+KotlinSizes kotlinSizesOf(const QStringList &resFolders, bool keepEach)
 {
     // A size as Compose writes it: 16.dp, 0.5.dp, 14.sp (not a member: foo16.dp).
     static const QRegularExpression literal(QStringLiteral("(?<![\\w.])\\d+(\\.\\d+)?\\.(dp|sp)\\b"));
@@ -43,8 +43,12 @@ KotlinSizes kotlinSizesOf(const QStringList &resFolders)
                         continue;
                     const QString text = QString::fromUtf8(file.readAll());
                     qsizetype found = 0;
-                    for (auto match = literal.globalMatch(text); match.hasNext(); match.next())
+                    for (auto match = literal.globalMatch(text); match.hasNext();) {
+                        const QRegularExpressionMatch size = match.next();
                         ++found;
+                        if (keepEach)
+                            sizes.each.push_back({size.captured(), file.fileName(), int(QStringView(text).left(size.capturedStart()).count(u'\n')) + 1});
+                    }
                     sizes.literals += found;
                     sizes.files += found > 0 ? 1 : 0;
                 }
@@ -59,14 +63,17 @@ QString nothingToScaleNote(const QStringList &resFolders, const QString &shownFr
     QStringList shown;
     for (const QString &res : resFolders)
         shown << QDir::toNativeSeparators(QDir(shownFrom).relativeFilePath(res));
+    // Many res folders are counted: the note stays a line a person reads.
+    const QString folders = shown.size() > 3 ? QStringLiteral("the %1 res folders read").arg(shown.size()) : shown.join(QStringLiteral(", "));
     const QString read = shown.isEmpty() ? QStringLiteral("the files read hold no dimension resource (<dimen>), so there is nothing to scale")
                                          : QStringLiteral("the values folders of %1 hold no dimension resource (<dimen>), so there is nothing to scale")
-                                               .arg(shown.join(QStringLiteral(", ")));
+                                               .arg(folders);
     const KotlinSizes kotlin = kotlinSizesOf(resFolders);
     if (kotlin.literals == 0)
         return read;
-    return read + QStringLiteral("; the app's Kotlin code writes %1 sizes as literals (16.dp, 14.sp, in %2 files): Compose sizes in code, "
-                                 "which dimenscale does not rewrite; a size it should scale goes in values/dimens.xml, read with dimensionResource()")
+    return read + QStringLiteral("; the app's Kotlin code writes %1 sizes as literals (16.dp, 14.sp, in %2 files; extract --kotlin lists "
+                                 "them): Compose sizes in code, which dimenscale does not rewrite; a size it should scale goes in "
+                                 "values/dimens.xml, read with dimensionResource()")
                       .arg(kotlin.literals)
                       .arg(kotlin.files);
 }

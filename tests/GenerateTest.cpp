@@ -754,8 +754,30 @@ TEST(Generate, SaysWhyAnAppWithoutDimensionsHasNothingToDo)
     EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
     EXPECT_EQ(linuxForm(run.standardError).toStdString(),
               "dimenscale-cli: note: the values folders of app/src/main/res hold no dimension resource (<dimen>), so there is nothing to "
-              "scale; the app's Kotlin code writes 4 sizes as literals (16.dp, 14.sp, in 2 files): Compose sizes in code, which dimenscale "
-              "does not rewrite; a size it should scale goes in values/dimens.xml, read with dimensionResource()\n");
+              "scale; the app's Kotlin code writes 4 sizes as literals (16.dp, 14.sp, in 2 files; extract --kotlin lists them): Compose "
+              "sizes in code, which dimenscale does not rewrite; a size it should scale goes in values/dimens.xml, read with "
+              "dimensionResource()\n");
+
+    // extract --kotlin lists them by value, file and line, and writes nothing.
+    CliRun list = runCliInProcess({QStringLiteral("extract"), QStringLiteral("--kotlin"), QStringLiteral("app")}, project.path(QString()));
+    EXPECT_EQ(list.exitCode, 1) << list.standardError.toStdString();
+    EXPECT_EQ(linuxForm(list.standardOutput).toStdString(),
+              "0.5.dp app/src/main/java/org/app/Main.kt:3\n8.dp app/src/debug/kotlin/org/app/Debug.kt:1\n14.sp app/src/main/java/org/app/Main.kt:2\n"
+              "16.dp app/src/main/java/org/app/Main.kt:1\n4 literal sizes in 2 files of Kotlin code, which dimenscale does not rewrite: a size "
+              "to scale goes in values/dimens.xml, read with dimensionResource()\n");
+    list = runCliInProcess({QStringLiteral("extract"), QStringLiteral("--kotlin"), QStringLiteral("--write"), QStringLiteral("app")}, project.path(QString()));
+    EXPECT_EQ(list.exitCode, 2);
+
+    // Many res folders are counted, not listed.
+    QByteArray modules;
+    for (int module = 0; module < 5; ++module) {
+        modules += "include ':m" + QByteArray::number(module) + "'\n";
+        project.write(QStringLiteral("m%1/src/main/res/values/strings.xml").arg(module), "<resources/>\n");
+    }
+    project.write(QStringLiteral("settings.gradle"), modules);
+    const CliRun many = project.generate({QStringLiteral(".")});
+    EXPECT_TRUE(many.standardError.contains(QStringLiteral("the values folders of the 5 res folders read hold no dimension resource")))
+        << many.standardError.toStdString();
 }
 
 // Every bad value and file a reading finds is said at once, in the files'
