@@ -96,6 +96,23 @@ BuildFiles buildFilesOf(const QString &root)
     return found;
 }
 
+// Whether a values file of the modules' main res folders holds a dimension:
+// none, and the Gradle tasks have nothing to scale (a Compose app's sizes are code).
+bool holdsADimension(const QString &root)
+{
+    for (const SourceSetRes &set : sourceSetsBelow(root)) {
+        for (const QString &folder : QDir(set.res).entryList({QStringLiteral("values*")}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+            for (const QString &name : QDir(set.res + u'/' + folder).entryList({QStringLiteral("*.xml")}, QDir::Files)) {
+                const QString path = set.res + u'/' + folder + u'/' + name;
+                const std::optional<QByteArray> text = existingContent(path, QDir::toNativeSeparators(path));
+                if (text && (text->contains("<dimen") || text->contains("type=\"dimen\"") || text->contains("type='dimen'")))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 int runGradleSetup(const QStringList &commandLine, const QString &workingFolder, Terminal &terminal)
@@ -203,6 +220,9 @@ int runGradleSetup(const QStringList &commandLine, const QString &workingFolder,
                                                 : QStringLiteral("apply from: 'gradle/dimenscale/dimenscale.gradle'")));
         for (const QString &file : buildFiles.machinePaths)
             terminal.printError(QStringLiteral("note: %1 applies dimenscale.gradle from a folder of this machine: remove that line").arg(shown(file)));
+        if (!holdsADimension(root))
+            terminal.printError(QStringLiteral("note: the app's res folders hold no dimension resource (<dimen>), so its dimenscale tasks have "
+                                               "nothing to scale; dimenscale-cli extract --kotlin lists the sizes its Kotlin code writes"));
         return success;
     } catch (const Failure &failure) {
         terminal.printError(failure.message());

@@ -21,6 +21,7 @@ protected:
     void SetUp() override
     {
         QDir().mkpath(folder.path(QStringLiteral("app/src/main/res/values")));
+        folder.write(QStringLiteral("app/src/main/res/values/dimens.xml"), "<resources><dimen name=\"margin\">16dp</dimen></resources>\n");
         folder.write(QStringLiteral("settings.gradle"), "include ':app'\n");
         folder.write(QStringLiteral("app/build.gradle"), "apply plugin: 'com.android.application'\n"
                                                           "apply from: '/usr/share/dimenscale/gradle/dimenscale.gradle'\n");
@@ -149,4 +150,16 @@ TEST_F(GradleSetup, NamesTheLineInTheRootsLanguage)
         << run.standardError.toStdString();
     folder.write(QStringLiteral("build.gradle.kts"), "apply(from = \"gradle/dimenscale/dimenscale.gradle\")\n");
     EXPECT_FALSE(this->run({}).standardError.contains(QStringLiteral("to apply them")));
+}
+
+// An app whose sizes are all Kotlin code (Compose) gets tasks with nothing to
+// scale: the run says so, and where its sizes are listed.
+TEST_F(GradleSetup, SaysAComposeAppHasNothingToScale)
+{
+    QFile::remove(folder.path(QStringLiteral("app/src/main/res/values/dimens.xml")));
+    folder.write(QStringLiteral("app/src/main/res/values/strings.xml"), "<resources><string name=\"app\">App</string></resources>\n");
+    const CliRun run = this->run({});
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_TRUE(run.standardError.contains(QStringLiteral("its dimenscale tasks have nothing to scale; dimenscale-cli extract --kotlin lists")))
+        << run.standardError.toStdString();
 }
