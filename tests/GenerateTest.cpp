@@ -761,7 +761,8 @@ TEST(Generate, SaysWhyAnAppWithoutDimensionsHasNothingToDo)
     // extract --kotlin lists them by value, file and line, and writes nothing.
     CliRun list = runCliInProcess({QStringLiteral("extract"), QStringLiteral("--kotlin"), QStringLiteral("app")}, project.path(QString()));
     EXPECT_EQ(list.exitCode, 1) << list.standardError.toStdString();
-    EXPECT_EQ(linuxForm(list.standardOutput).toStdString(),
+    // Paths in the system's separators, as everywhere.
+    EXPECT_EQ(QString(list.standardOutput).replace(u'\\', u'/').toStdString(),
               "0.5.dp app/src/main/java/org/app/Main.kt:3\n8.dp app/src/debug/kotlin/org/app/Debug.kt:1\n14.sp app/src/main/java/org/app/Main.kt:2\n"
               "16.dp app/src/main/java/org/app/Main.kt:1\n4 literal sizes in 2 files of Kotlin code, which dimenscale does not rewrite: a size "
               "to scale goes in values/dimens.xml, read with dimensionResource()\n");
