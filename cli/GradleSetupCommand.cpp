@@ -1,9 +1,9 @@
 #include "base/Failure.h"
 #include "cli/Commands.h"
 #include "cli/Terminal.h"
-#include "xml/ExistingFile.h"
 #include "project/AppFolders.h"
 #include "project/GradleSettings.h"
+#include "xml/ExistingFile.h"
 #include "xml/FileSave.h"
 
 #include <QCommandLineParser>

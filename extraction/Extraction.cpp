@@ -2,11 +2,11 @@
 #include "generation/ResourceTree.h"
 
 #include "base/Failure.h"
-#include "xml/ExistingFile.h"
 #include "generation/GeneratedMarker.h"
 #include "generation/IgnoredByAndroid.h"
 #include "generation/Qualifiers.h"
 #include "generation/Resolution.h"
+#include "xml/ExistingFile.h"
 #include "xml/FileSave.h"
 #include "xml/XmlDocument.h"
 

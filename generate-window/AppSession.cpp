@@ -1,8 +1,8 @@
 #include "generate-window/AppSession.h"
 
 #include "base/Failure.h"
-#include "xml/ExistingFile.h"
 #include "project/GenerationRequest.h"
+#include "xml/ExistingFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

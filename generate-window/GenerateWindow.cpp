@@ -4,7 +4,6 @@
 #include "generate-window/ResultLines.h"
 #include "generate-window/WidthGroups.h"
 #include "generation/Exclusions.h"
-#include "xml/ExistingFile.h"
 #include "generation/PlanNotes.h"
 #include "gui/Application.h"
 #include "gui/Dialogs.h"
@@ -15,8 +14,9 @@
 #include "project/RunNotes.h"
 #include "project/SettingsEditing.h"
 #include "project/ShellWords.h"
-#include "xml/FileSave.h"
 #include "ui_GenerateWindow.h"
+#include "xml/ExistingFile.h"
+#include "xml/FileSave.h"
 
 #include <QCheckBox>
 #include <QDir>

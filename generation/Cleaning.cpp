@@ -1,9 +1,9 @@
 #include "generation/Cleaning.h"
 
 #include "base/Failure.h"
-#include "xml/ExistingFile.h"
 #include "generation/GeneratedMarker.h"
 #include "generation/ResourceTree.h"
+#include "xml/ExistingFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,13 +1,13 @@
 #include "generation/Generation.h"
 
 #include "base/Failure.h"
-#include "xml/ExistingFile.h"
 #include "generation/OverlayTargets.h"
 #include "generation/PlanChecks.h"
 #include "generation/PlannedFiles.h"
 #include "generation/ResPlanner.h"
 #include "generation/RunTrees.h"
 #include "generation/StaleFiles.h"
+#include "xml/ExistingFile.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,11 +2,6 @@
 
 #include "generation/SourceSetMerge.h"
 
-#include <QHash>
-#include <QSet>
-
-#include <algorithm>
-
 std::map<QString, Target> overlayTargets(const ResPlanner &overlaid, const std::map<QString, Target> &belowTargets)
 {
     // Each name is planned again over what is generated below it: where a

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "xml/ExistingFile.h"
 #include "generation/GenerationPlan.h"
 #include "generation/GenerationSettings.h"
 #include "generation/ResPlanner.h"
 #include "generation/ResourceTree.h"
+#include "xml/ExistingFile.h"
 
 #include <QHash>
 #include <QSet>

@@ -446,23 +446,6 @@ Target &ResPlanner::targetIn(const QString &folder, const Definition &definition
     return target;
 }
 
-std::optional<HeldEntry> ResPlanner::heldAt(const QString &name, const Qualifiers &generatedFolder) const
-{
-    const int width = generatedFolder.number(QualifierKind::smallestWidth);
-    const Qualifiers set = setOf(generatedFolder);
-    for (const auto *all : {&definitions_, &excludedDefinitions_}) {
-        const auto definitions = all->find(name);
-        if (definitions == all->end())
-            continue;
-        const int index = chosenFolder(definitions->second.folders, deviceOf(set, width));
-        if (index < 0)
-            return std::nullopt;
-        const Definition &definition = definitions->second.definitions[size_t(index)];
-        return HeldEntry{&definition, all == &excludedDefinitions_ ? definition.entry->value : valueAt(definition, width)};
-    }
-    return std::nullopt;
-}
-
 QString ResPlanner::valueNow(const QString &name, const Qualifiers &set, int width, const Definition &chosen) const
 {
     if (!generatedNow_) {

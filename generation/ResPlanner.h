@@ -89,10 +89,6 @@ public:
     // The file of that generated folder that holds a definition's value.
     Target &targetIn(const QString &folder, const Definition &definition, int width, std::map<QString, Target> &targets) const;
 
-    // What a device of a generated folder gets from this tree after the run:
-    // the definition it takes and its value there; nothing where none fits.
-    std::optional<HeldEntry> heldAt(const QString &name, const Qualifiers &generatedFolder) const;
-
 private:
     // Excluded by the settings, or marked in any file: the name is left out of
     // every generated file, so the app's own values apply at every width.

@@ -1,8 +1,8 @@
 #include "generation/ResSources.h"
 
 #include "base/Failure.h"
-#include "xml/ExistingFile.h"
 #include "generation/Qualifiers.h"
+#include "xml/ExistingFile.h"
 
 #include <QDir>
 #include <QFileInfo>

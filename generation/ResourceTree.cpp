@@ -2,9 +2,9 @@
 
 #include "base/EachIndex.h"
 #include "base/Failure.h"
-#include "xml/ExistingFile.h"
 #include "generation/GeneratedMarker.h"
 #include "generation/IgnoredByAndroid.h"
+#include "xml/ExistingFile.h"
 
 #include <QDir>
 #include <QHash>

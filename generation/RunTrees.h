@@ -1,12 +1,12 @@
 #pragma once
 
-#include "xml/ExistingFile.h"
 #include "generation/GenerationPlan.h"
 #include "generation/GenerationPreview.h"
 #include "generation/GenerationSettings.h"
 #include "generation/PlannedFiles.h"
 #include "generation/ResSources.h"
 #include "generation/ResourceTree.h"
+#include "xml/ExistingFile.h"
 
 #include <optional>
 #include <vector>

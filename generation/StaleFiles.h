@@ -1,9 +1,9 @@
 #pragma once
 
-#include "xml/ExistingFile.h"
 #include "generation/GenerationPlan.h"
 #include "generation/ResPlanner.h"
 #include "generation/ResourceTree.h"
+#include "xml/ExistingFile.h"
 
 #include <map>
 #include <vector>

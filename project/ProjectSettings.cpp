@@ -2,9 +2,9 @@
 
 #include "base/Failure.h"
 #include "extraction/LiteralSizes.h"
-#include "xml/ExistingFile.h"
 #include "generation/Generation.h"
 #include "project/GenerateOptions.h"
+#include "xml/ExistingFile.h"
 
 #include <QDir>
 #include <QFileInfo>
