@@ -122,15 +122,9 @@ GenerationPlan planGeneration(const QStringList &sources, const GenerationSettin
         }
         plan.keptBeside << planner.keptBeside();
         plan.withProducts << planner.withProducts();
-        QSet<const Definition *> copied;
-        for (const auto &[key, target] : targets) {
-            for (const HeldEntry &held : target.entries) {
-                if (keepsItsValue(*held.definition) && !copied.contains(held.definition)) {
-                    copied.insert(held.definition);
-                    plan.copiedToKeepWinning << QStringLiteral("%1: %2").arg(held.definition->file->shown, held.definition->entry->name);
-                }
-            }
-        }
+        // Where aapt2's deduping would take a device's value away, the build must link without it.
+        for (const Definition *definition : planner.changedByDeduping())
+            plan.lostToDeduping << QStringLiteral("%1: %2").arg(definition->file->shown, definition->entry->name);
         plan.widerThanTheScreen << widerThanTheScreen(targets, settings.allowWide);
         plan.belowTheTouchTarget << belowTheTouchTarget(targets);
         if (!handWritten.isEmpty())

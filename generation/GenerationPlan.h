@@ -64,11 +64,12 @@ struct GenerationPlan {
     // since they hold resources other than dimensions; the generated file
     // goes beside each.
     QStringList keptBeside;
-    // The values copied into generated folders so that they keep winning
-    // over scaled ones there, each once ("values-w820dp/dimens.xml: margin"):
-    // aapt2's resource deduping would remove copies that a dominating
-    // configuration holds too, so the build must link without it.
-    QStringList copiedToKeepWinning;
+    // The names some device would lose its value of to aapt2's resource
+    // deduping, each by its first definition ("values/dimens.xml: margin"):
+    // it removes an entry that a dominating configuration holds too, where
+    // a device still needs it (a density is no filter), so the build must
+    // link without it.
+    QStringList lostToDeduping;
     // What was passed over, and why.
     QStringList skipped;
     // The bases read beyond the files given, so that none of their

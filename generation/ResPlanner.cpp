@@ -2,6 +2,7 @@
 
 #include "base/EachIndex.h"
 #include "base/Failure.h"
+#include "generation/Deduping.h"
 #include "generation/ExactScaling.h"
 #include "generation/Exclusions.h"
 #include "generation/Resolution.h"
@@ -114,10 +115,19 @@ std::map<QString, Target> ResPlanner::targetsOver(const EntriesBelow &below) con
     }
     std::vector<std::vector<Placement>> placed(names.size());
     static const std::vector<BelowEntry> nothingBelow;
+    // Apart for each name, as they are planned side by side.
+    std::vector<char> changedByDeduping(names.size(), 0);
     forEachIndex(names.size(), [&](size_t i) {
         const auto of = below.find(names[i]->definitions.front().entry->name);
-        placed[i] = placementsOf(*names[i], of == below.end() ? nothingBelow : of->second);
+        bool changed = false;
+        placed[i] = placementsOf(*names[i], of == below.end() ? nothingBelow : of->second, &changed);
+        changedByDeduping[i] = changed ? 1 : 0;
     });
+    changedByDeduping_.clear();
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (changedByDeduping[i] != 0)
+            changedByDeduping_.push_back(&names[i]->definitions.front());
+    }
     std::map<QString, Target> targets;
     // The definitions of one file for one folder go to one target: found once.
     std::map<std::pair<QString, const ResourceFile *>, Target *> targetOfFile;
@@ -152,6 +162,13 @@ Qualifiers withDensity(const Qualifiers &qualifiers, int density)
     return qualifiers.with(QualifierKind::density, QStringLiteral("%1dpi").arg(density));
 }
 
+// Whether a device would take an entry added at configuration over those there.
+bool takesNew(std::vector<Qualifiers> configurations, const Qualifiers &configuration, const Qualifiers &device)
+{
+    configurations.push_back(configuration);
+    return chosenFolder(configurations, device) == int(configurations.size()) - 1;
+}
+
 int qualifierCount(const Qualifiers &qualifiers)
 {
     int count = 0;
@@ -162,12 +179,15 @@ int qualifierCount(const Qualifiers &qualifiers)
 
 } // namespace
 
-std::vector<ResPlanner::Placement> ResPlanner::placementsOf(const Definitions &definitions, const std::vector<BelowEntry> &below) const
+std::vector<ResPlanner::Placement> ResPlanner::placementsOf(const Definitions &definitions, const std::vector<BelowEntry> &below,
+                                                            bool *changedByDeduping) const
 {
     const std::vector<Definition> &list = definitions.definitions;
     // Most names stand in values/ alone: every device gets the value of the
     // widest level it reaches, so a level needs an entry where its value is
     // not the one below it.
+    // A value differs from the one below it, so deduping removes none of them.
+    *changedByDeduping = false;
     if (list.size() == 1 && list.front().folder->qualifiers == Qualifiers() && below.empty()) {
         std::vector<Placement> placed;
         const Definition &definition = list.front();
@@ -215,7 +235,36 @@ std::vector<ResPlanner::Placement> ResPlanner::placementsOf(const Definitions &d
     }
     for (const int width : levels_)
         placeAtLevel(plan, width);
+    *changedByDeduping = dedupingChangesAValue(plan);
     return plan.placed;
+}
+
+bool ResPlanner::dedupingChangesAValue(const NamePlan &plan) const
+{
+    const std::vector<bool> removed = removedByDeduping(plan.configurations, plan.values);
+    if (std::find(removed.cbegin(), removed.cend(), true) == removed.cend())
+        return false;
+    std::vector<Qualifiers> kept;
+    std::vector<QString> values;
+    for (size_t i = 0; i < removed.size(); ++i) {
+        if (!removed[i]) {
+            kept.push_back(plan.configurations[i]);
+            values.push_back(plan.values[i]);
+        }
+    }
+    // The devices the plan gave their values to, at every level.
+    for (const int width : levels_) {
+        for (const Qualifiers &join : plan.joins) {
+            for (const int density : plan.densities) {
+                const Qualifiers device = density == 0 ? deviceOf(join, width) : withDensity(deviceOf(join, width), density);
+                const int linked = chosenFolder(plan.configurations, device);
+                const int deduped = chosenFolder(kept, device);
+                if ((linked < 0) != (deduped < 0) || (linked >= 0 && plan.values[size_t(linked)] != values[size_t(deduped)]))
+                    return true;
+            }
+        }
+    }
+    return false;
 }
 
 void ResPlanner::placeAtLevel(NamePlan &plan, int width) const
@@ -270,6 +319,13 @@ bool ResPlanner::placeForDevice(NamePlan &plan, const Qualifiers &join, int dens
         folder = takesAnyDensity ? join.with(QualifierKind::density, QStringLiteral("anydpi")) : withDensity(join, density == 0 ? 160 : density);
         plan.folderDensities.push_back(folder.number(QualifierKind::density));
         plan.densities = deviceDensities(plan.folderDensities);
+    }
+    // An entry below (a library's copy of a value for wide windows) can be
+    // more specific than any combination of the name's own folders: the
+    // entry takes its qualifiers too, so that the device takes the entry.
+    if (gets >= 0 && !takesNew(plan.configurations, compiledAt(), device)) {
+        if (const std::optional<Qualifiers> both = joined(folder, setOf(plan.configurations[size_t(gets)].with(QualifierKind::density, {}))))
+            folder = *both;
     }
     const QString name = folderFor(folder.withoutImpliedVersion(), width);
     const Qualifiers configuration = compiledAt();

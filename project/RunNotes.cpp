@@ -57,7 +57,7 @@ QString dedupingLineFor(bool kotlin)
 
 std::optional<DedupingNeed> dedupingNeedOf(const GenerationPlan &plan, const RunOfNotes &run)
 {
-    if (run.linkedWithoutDeduping || plan.copiedToKeepWinning.isEmpty())
+    if (run.linkedWithoutDeduping || plan.lostToDeduping.isEmpty())
         return std::nullopt;
     const auto shownOf = [&](const QString &source, const QString &path) {
         return QFileInfo(source).isRelative() ? QDir::toNativeSeparators(QDir(run.workingFolder).relativeFilePath(path)) : QDir::toNativeSeparators(path);
@@ -120,16 +120,15 @@ std::optional<DedupingNeed> dedupingNeedOf(const GenerationPlan &plan, const Run
         lines << QStringLiteral("%1: %2").arg(groovy.join(QStringLiteral(", ")), dedupingLineFor(false));
     if (!kotlin.isEmpty())
         lines << QStringLiteral("%1: %2").arg(kotlin.join(QStringLiteral(", ")), dedupingLineFor(true));
-    const qsizetype copies = plan.copiedToKeepWinning.size();
-    const QString first = QDir::toNativeSeparators(plan.copiedToKeepWinning.front());
+    const qsizetype names = plan.lostToDeduping.size();
+    const QString first = QDir::toNativeSeparators(plan.lostToDeduping.front());
     need.note = {PlanNote::Kind::deduping,
                  {first.section(QStringLiteral(": "), 0, 0), 0},
-                 QStringLiteral("%1 copied into the smallest-width folders so that %2 over the scaled ones (%3%4); aapt2, "
-                                "which the Android plugin links with, removes such copies unless it links without resource "
-                                "deduping: add to the android block of %5 (dimenscale.gradle does so for its builds)")
-                     .arg(copies == 1 ? QStringLiteral("1 value is") : QStringLiteral("%1 values are").arg(copies),
-                          copies == 1 ? QStringLiteral("it keeps winning") : QStringLiteral("they keep winning"), first,
-                          copies == 1 ? QString() : QStringLiteral(", ..."), lines.join(QStringLiteral("; and of ")))};
+                 QStringLiteral("aapt2, which the Android plugin links with, would take %1 (%2%3) from some devices: it removes "
+                                "entries it takes for duplicates that those devices need, unless it links without resource "
+                                "deduping: add to the android block of %4 (dimenscale.gradle does so for its builds)")
+                     .arg(names == 1 ? QStringLiteral("the value of 1 dimension") : QStringLiteral("the values of %1 dimensions").arg(names), first,
+                          names == 1 ? QString() : QStringLiteral(", ..."), lines.join(QStringLiteral("; and of ")))};
     return need;
 }
 

@@ -193,6 +193,15 @@ std::optional<DeviceValue> ApkJudge::valueFor(const QString &name, const QString
     return result;
 }
 
+std::optional<AaptRelation> aaptRelation(const QString &a, const QString &b)
+{
+    android::ConfigDescription first;
+    android::ConfigDescription second;
+    if (!android::ConfigDescription::Parse(a.toStdString(), &first) || !android::ConfigDescription::Parse(b.toStdString(), &second))
+        return std::nullopt;
+    return AaptRelation{first.Dominates(second), first.IsCompatibleWith(second), first.compare(second)};
+}
+
 #else
 
 struct ApkJudge::State {};
@@ -202,6 +211,7 @@ ApkJudge::~ApkJudge() = default;
 ApkJudge::ApkJudge(ApkJudge &&) noexcept = default;
 QStringList ApkJudge::dimensionNames() const { return {}; }
 std::optional<DeviceValue> ApkJudge::valueFor(const QString &, const QString &) const { return std::nullopt; }
+std::optional<AaptRelation> aaptRelation(const QString &, const QString &) { return std::nullopt; }
 
 #endif
 

@@ -84,5 +84,18 @@ struct Device {
 // sides. Over a thousand devices.
 std::vector<Device> androidDevices(const QList<int> &widths);
 
+// How aapt2 itself relates two configurations, as its deduping does
+// (ConfigDescription): whether a dominates b, whether one device may take
+// both, unrelated by domination, and how they sort (below 0: a first).
+// Each is written as a folder's qualifiers ("sw600dp-night", "" for the
+// default) and compiled as aapt2 compiles it; nothing where aapt2 reads
+// one as no configuration.
+struct AaptRelation {
+    bool dominates;
+    bool compatible;
+    int order;
+};
+std::optional<AaptRelation> aaptRelation(const QString &a, const QString &b);
+
 // Whether the judge is there for this build; where it is not, a test skips.
 bool androidJudgeBuilt();

@@ -152,13 +152,10 @@ void checkEveryDevice(const QString &res, const std::map<QString, QByteArray> &h
     static const QRegularExpression dimension(QStringLiteral("^(-?[0-9]*\\.?[0-9]+)(dp|dip|sp|px)?$"));
     for (const Linking linking : {Linking::withoutDeduping, Linking::asThePluginLinks}) {
         SCOPED_TRACE(nameOf(linking));
-        // Copies that keep a value winning over a scaled one do not survive
-        // aapt2's deduping, which removes one that a dominating configuration
-        // holds too though a scaled value between them wins (no layout of
-        // copies escapes it): the run says so, and the build routes of
-        // dimenscale link without it.
-        if (linking == Linking::asThePluginLinks && !plan.copiedToKeepWinning.isEmpty())
-            continue;
+        // aapt2's deduping removes an entry that a dominating configuration
+        // holds too, even where a device still needs it: where it would, the
+        // run says so, and the build routes of dimenscale link without it.
+        const bool noted = linking == Linking::asThePluginLinks && !plan.lostToDeduping.isEmpty();
         const QString folder = apks.path(QString::fromLatin1(nameOf(linking)));
         QDir().mkpath(folder);
         const ApkJudge is(linkedApk({res}, linking, folder));
@@ -182,13 +179,19 @@ void checkEveryDevice(const QString &res, const std::map<QString, QByteArray> &h
                                              gets->unit == (number.captured(2) == u"dip" ? QStringLiteral("dp") : number.captured(2))
                                        : gets->text() == expected;
                 // One line for each of the first wrong values says enough.
-                if (!right && ++wrong <= 20)
+                if (!right && ++wrong <= 20 && !noted)
                     ADD_FAILURE() << nameOf(linking) << ": " << device.configuration.toStdString() << " " << name.toStdString() << ": gets " << gets->text().toStdString()
                                   << " from '" << gets->configuration.toStdString() << "', want " << expected.toStdString() << " (before: "
                                   << before.at(*from).at(name).toStdString() << " from " << from->toStdString() << ")";
             }
         }
-        EXPECT_EQ(wrong, 0) << nameOf(linking);
+        // The run asks for a link without deduping exactly where the deduped
+        // link gives some device another value.
+        if (noted)
+            EXPECT_GT(wrong, 0) << "a link without deduping asked for, but the deduped link gives every device its value: "
+                                << plan.lostToDeduping.join(QStringLiteral(", ")).toStdString();
+        else
+            EXPECT_EQ(wrong, 0) << nameOf(linking);
     }
 }
 
@@ -341,7 +344,7 @@ INSTANTIATE_TEST_SUITE_P(
 // the Android plugin, removes the top one, and an 800dp tablet in landscape
 // then gets the scaled 20dp of sw720dp. The run says what to add to the build file,
 // until it is there.
-TEST(AndroidResolution, CopiesAskForALinkWithoutDeduping)
+TEST(AndroidResolution, ValuesDedupingWouldTakeAskForALinkWithoutIt)
 {
     if (!androidJudgeBuilt())
         GTEST_SKIP() << "Android's resource selection (libandroidfw) is not there for this build";
@@ -355,10 +358,10 @@ TEST(AndroidResolution, CopiesAskForALinkWithoutDeduping)
     CliRun run = runCliInProcess({QStringLiteral("generate"), res}, project.path(QString()));
     ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
     EXPECT_TRUE(run.standardError.contains(
-        QStringLiteral("note: 1 value is copied into the smallest-width folders so that it keeps winning over the scaled ones "
-                       "(app/src/main/res/values-w820dp/dimens.xml: margin); aapt2, which the Android plugin links with, removes such "
-                       "copies unless it links without resource deduping: add to the android block of app/build.gradle: aaptOptions { "
-                       "additionalParameters '--no-resource-deduping' }")))
+        QStringLiteral("note: aapt2, which the Android plugin links with, would take the value of 1 dimension "
+                       "(app/src/main/res/values/dimens.xml: margin) from some devices: it removes entries it takes for duplicates that "
+                       "those devices need, unless it links without resource deduping: add to the android block of app/build.gradle: "
+                       "aaptOptions { additionalParameters '--no-resource-deduping' }")))
         << run.standardError.toStdString();
 
     const QString tablet = QStringLiteral("en-rUS-ldltr-sw800dp-w1422dp-h800dp-xlarge-long-land-notnight-xhdpi-v30");
@@ -391,7 +394,16 @@ TEST(AndroidResolution, RandomTreesGiveEveryDeviceItsDesignersValue)
     const QByteArray first = qgetenv("DIMENSCALE_DIFFERENTIAL_FIRST");
     const uint32_t from = first.isEmpty() ? 1 : first.toUInt();
     const uint32_t trees = count.isEmpty() ? 200 : count.toUInt();
-    for (uint32_t seed = from; seed < from + trees && !HasFailure(); ++seed) {
+    std::vector<uint32_t> seeds;
+    for (uint32_t seed = from; seed < from + trees; ++seed)
+        seeds.push_back(seed);
+    // Trees that once found a fault: an entry for night devices at one
+    // density that aapt2's deduping removes, though mdpi devices need it.
+    if (first.isEmpty())
+        seeds.push_back(4190);
+    for (const uint32_t seed : seeds) {
+        if (HasFailure())
+            break;
         TestFolder project;
         const QString res = project.path(QStringLiteral("res"));
         std::map<QString, QByteArray> handWritten;

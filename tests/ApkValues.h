@@ -29,12 +29,12 @@ inline Table tableOfApk(const QString &apk) { return std::make_shared<const ApkJ
 
 // The APK that aapt2 links of the res folders given, the first overlaid on
 // the others (as the build gives it the highest priority), not deduped.
-inline Table compiled(const QStringList &res)
+inline Table compiled(const QStringList &res, Linking linking = Linking::withoutDeduping)
 {
     TestFolder folder;
     QStringList lowestFirst = res;
     std::reverse(lowestFirst.begin(), lowestFirst.end());
-    return tableOfApk(linkedApk(lowestFirst, Linking::withoutDeduping, folder.path(QString())));
+    return tableOfApk(linkedApk(lowestFirst, linking, folder.path(QString())));
 }
 
 inline Qualifiers qualifiersOfConfiguration(const QString &configuration)

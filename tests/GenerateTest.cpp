@@ -693,13 +693,12 @@ TEST(Generate, NamesValuesWiderThanTheScreen)
     project.write(QStringLiteral("res/values-h720dp/tall.xml"), "<resources>\n<dimen name=\"column\">700dp</dimen>\n</resources>\n");
     CliRun run = project.generate({QStringLiteral("--widths"), QStringLiteral("600,720"), QStringLiteral("res")});
     EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
-    // Then the note on the copy of the taller screens' column, which keeps it winning.
     EXPECT_TRUE(linuxForm(run.standardError)
                     .startsWith(QStringLiteral("dimenscale-cli: note: res/values/wide.xml:2: dimen \"sentinel\" is 16665dp at smallest width 600dp, wider than the "
                                                "screen (allow-wide in dimenscale.toml lets it be)\n"
                                                "dimenscale-cli: note: res/values/wide.xml:3: dimen \"column\" is 666.67dp at smallest width 600dp, wider than the "
                                                "screen (allow-wide in dimenscale.toml lets it be)\n"
-                                               "dimenscale-cli: note: 1 value is copied")))
+                                               "dimenscale-cli: note: exclude keeps")))
         << run.standardError.toStdString();
     EXPECT_FALSE(run.standardError.contains(QStringLiteral("tall.xml:2"))) << run.standardError.toStdString();
     project.write(QStringLiteral("dimenscale.toml"), "[generate]\nres = [\"res\"]\nwidths = [600, 720]\nallow-wide = [\"sent*\"]\n");
@@ -954,7 +953,8 @@ TEST(Generate, TheNoteOnDedupingReadsTheBuildAsGradleDoes)
         project.write(QStringLiteral("app/src/main/res/values-w820dp/dimens.xml"), "<resources><dimen name='margin'>64dp</dimen></resources>\n");
         for (const auto &[name, text] : c.files)
             project.write(QString::fromLatin1(name), text);
-        const QStringList arguments{QStringLiteral("--widths"), QStringLiteral("600,1024"), QStringLiteral("app/src/main/res")};
+        // At 720dp, aapt2 would remove the copy that keeps 64dp winning there, as the one at 600dp holds it too.
+        const QStringList arguments{QStringLiteral("--widths"), QStringLiteral("600,720"), QStringLiteral("app/src/main/res")};
         CliRun run = project.generate(arguments);
         ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
         EXPECT_EQ(run.standardError.contains(QStringLiteral("--no-resource-deduping")), c.note != nullptr) << run.standardError.toStdString();
@@ -977,7 +977,7 @@ TEST(Generate, TheNoteOnDedupingReadsTheBuildAsGradleDoes)
     project.write(QStringLiteral("ui/build.gradle"), "apply plugin: 'com.android.library'\n");
     project.write(QStringLiteral("ui/src/main/res/values/dimens.xml"), "<resources><dimen name='margin'>10dp</dimen></resources>\n");
     project.write(QStringLiteral("ui/src/main/res/values-w820dp/dimens.xml"), "<resources><dimen name='margin'>64dp</dimen></resources>\n");
-    const CliRun run = project.generate({QStringLiteral("--widths"), QStringLiteral("600,1024"), QStringLiteral("ui/src/main/res")});
+    const CliRun run = project.generate({QStringLiteral("--widths"), QStringLiteral("600,720"), QStringLiteral("ui/src/main/res")});
     ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
     EXPECT_TRUE(linuxForm(run.standardError).contains(QString::fromUtf8(groovyLine))) << run.standardError.toStdString();
 }

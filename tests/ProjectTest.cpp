@@ -305,7 +305,16 @@ TEST(Project, RandomAppsOverALibraryGiveEveryDeviceItsDesignersValue)
     const QByteArray first = qgetenv("DIMENSCALE_DIFFERENTIAL_FIRST");
     const uint32_t from = first.isEmpty() ? 1 : first.toUInt();
     const uint32_t apps = count.isEmpty() ? 40 : count.toUInt();
-    for (uint32_t seed = from; seed < from + apps && !HasFailure(); ++seed) {
+    std::vector<uint32_t> seeds;
+    for (uint32_t seed = from; seed < from + apps; ++seed)
+        seeds.push_back(seed);
+    // Apps that once found a fault: a library's copy for wide windows more
+    // specific than any combination of the app's own folders, among densities.
+    if (first.isEmpty())
+        seeds.push_back(800);
+    for (const uint32_t seed : seeds) {
+        if (HasFailure())
+            break;
         TestFolder folder;
         const auto write = [&](const QString &name, const QByteArray &content) {
             QDir().mkpath(QFileInfo(folder.path(name)).path());
@@ -325,10 +334,17 @@ TEST(Project, RandomAppsOverALibraryGiveEveryDeviceItsDesignersValue)
         const QString app = folder.path(QStringLiteral("app/src/main/res"));
         const QString lib = folder.path(QStringLiteral("lib/src/main/res"));
         const std::map<QString, Table> before{{QStringLiteral("app"), compiled({app, lib})}, {QStringLiteral("lib"), compiled({lib})}};
-        const CliRun run = runCliInProcess({QStringLiteral("generate"), QStringLiteral("--quiet"), QStringLiteral("--widths"), QStringLiteral("320,360,600,720,1024")},
-                                           folder.path(QString()));
+        const CliRun run = runCliInProcess({QStringLiteral("generate"), QStringLiteral("--widths"), QStringLiteral("320,360,600,720,1024")}, folder.path(QString()));
         ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
         expectEveryDeviceScaled(before, {{QStringLiteral("app"), compiled({app, lib})}, {QStringLiteral("lib"), compiled({lib})}}, someWidths);
+        // Unless the run asks for a link without deduping, the plugin's own link holds too.
+        if (!run.standardError.contains(QStringLiteral("--no-resource-deduping"))) {
+            SCOPED_TRACE("deduped");
+            expectEveryDeviceScaled(before,
+                                    {{QStringLiteral("app"), compiled({app, lib}, Linking::asThePluginLinks)},
+                                     {QStringLiteral("lib"), compiled({lib}, Linking::asThePluginLinks)}},
+                                    someWidths);
+        }
     }
 }
 #endif
