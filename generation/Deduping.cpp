@@ -316,7 +316,7 @@ bool compatibleForDeduping(const Qualifiers &a, const Qualifiers &b)
     return compatible(configurationOf(a), configurationOf(b));
 }
 
-std::vector<bool> removedByDeduping(const std::vector<Qualifiers> &qualifiers, const std::vector<QString> &values)
+std::vector<bool> removedByDeduping(const std::vector<Qualifiers> &qualifiers, const std::vector<QString> &values, DedupingRule rule)
 {
     std::vector<Configuration> configurations;
     std::vector<QString> compiled;
@@ -334,10 +334,7 @@ std::vector<bool> removedByDeduping(const std::vector<Qualifiers> &qualifiers, c
         tree.add(tree.root, std::move(node));
     }
     std::vector<bool> removed(configurations.size(), false);
-    // Bottom up: the children of a node before it. The aapt2 of Android 10
-    // weighs every value of the resource that a device may take with the
-    // one removed, not its siblings in the tree alone (as later ones do);
-    // a value removed no longer counts.
+    // Bottom up: the children of a node before it; a value removed no longer counts.
     const auto visit = [&](const auto &self, const Node &node) -> void {
         for (const std::unique_ptr<Node> &child : node.children)
             self(self, *child);
@@ -347,9 +344,19 @@ std::vector<bool> removedByDeduping(const std::vector<Qualifiers> &qualifiers, c
         const size_t own = size_t(node.value);
         if (compiled[own] != compiled[size_t(parent->value)])
             return;
-        for (size_t other = 0; other < configurations.size(); ++other) {
-            if (!removed[other] && compatible(configurations[own], configurations[other]) && compiled[own] != compiled[other])
-                return;
+        const auto keeps = [&](size_t other) {
+            return !removed[other] && compatible(configurations[own], configurations[other]) && compiled[own] != compiled[other];
+        };
+        if (rule == DedupingRule::siblings) {
+            for (const std::unique_ptr<Node> &sibling : parent->children) {
+                if (keeps(size_t(sibling->value)))
+                    return;
+            }
+        } else {
+            for (size_t other = 0; other < configurations.size(); ++other) {
+                if (keeps(other))
+                    return;
+            }
         }
         removed[own] = true;
     };

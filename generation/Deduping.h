@@ -23,9 +23,16 @@ bool dominatesForDeduping(const Qualifiers &a, const Qualifiers &b);
 // together, unrelated by domination.
 bool compatibleForDeduping(const Qualifiers &a, const Qualifiers &b);
 
+// What keeps a value that a dominating configuration holds too: Debian's
+// aapt2 (of Android 10) keeps it where any value of the resource that a
+// device may take with it differs; later releases, those the Android
+// plugin downloads, weigh only the configurations beside it in the tree,
+// and so remove more.
+enum class DedupingRule { everyValue, siblings };
+
 // Which of a resource's values aapt2's deduping removes: configurations
 // (as compiled, each once) and their values side by side.
-std::vector<bool> removedByDeduping(const std::vector<Qualifiers> &configurations, const std::vector<QString> &values);
+std::vector<bool> removedByDeduping(const std::vector<Qualifiers> &configurations, const std::vector<QString> &values, DedupingRule rule);
 
 // Whether aapt2 keeps configuration a before b among a resource's values.
 bool aaptSortsBefore(const Qualifiers &a, const Qualifiers &b);

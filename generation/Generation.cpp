@@ -123,8 +123,12 @@ GenerationPlan planGeneration(const QStringList &sources, const GenerationSettin
         plan.keptBeside << planner.keptBeside();
         plan.withProducts << planner.withProducts();
         // Where aapt2's deduping would take a device's value away, the build must link without it.
-        for (const Definition *definition : planner.changedByDeduping())
-            plan.lostToDeduping << QStringLiteral("%1: %2").arg(definition->file->shown, definition->entry->name);
+        for (const ResPlanner::LostToDeduping &lost : planner.lostToDeduping()) {
+            const QString name = QStringLiteral("%1: %2").arg(lost.definition->file->shown, lost.definition->entry->name);
+            plan.lostToDeduping << name;
+            if (lost.onlyToLaterAapt2)
+                plan.lostOnlyToLaterDeduping << name;
+        }
         plan.widerThanTheScreen << widerThanTheScreen(targets, settings.allowWide);
         plan.belowTheTouchTarget << belowTheTouchTarget(targets);
         if (!handWritten.isEmpty())

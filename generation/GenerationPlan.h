@@ -70,6 +70,8 @@ struct GenerationPlan {
     // a device still needs it (a density is no filter), so the build must
     // link without it.
     QStringList lostToDeduping;
+    // Those of them that only later releases of aapt2 than Debian's remove.
+    QStringList lostOnlyToLaterDeduping;
     // What was passed over, and why.
     QStringList skipped;
     // The bases read beyond the files given, so that none of their

@@ -2,7 +2,6 @@
 
 #include "base/EachIndex.h"
 #include "base/Failure.h"
-#include "generation/Deduping.h"
 #include "generation/ExactScaling.h"
 #include "generation/Exclusions.h"
 #include "generation/Resolution.h"
@@ -116,17 +115,15 @@ std::map<QString, Target> ResPlanner::targetsOver(const EntriesBelow &below) con
     std::vector<std::vector<Placement>> placed(names.size());
     static const std::vector<BelowEntry> nothingBelow;
     // Apart for each name, as they are planned side by side.
-    std::vector<char> changedByDeduping(names.size(), 0);
+    std::vector<DedupingLoss> losses(names.size(), DedupingLoss::none);
     forEachIndex(names.size(), [&](size_t i) {
         const auto of = below.find(names[i]->definitions.front().entry->name);
-        bool changed = false;
-        placed[i] = placementsOf(*names[i], of == below.end() ? nothingBelow : of->second, &changed);
-        changedByDeduping[i] = changed ? 1 : 0;
+        placed[i] = placementsOf(*names[i], of == below.end() ? nothingBelow : of->second, &losses[i]);
     });
-    changedByDeduping_.clear();
+    lostToDeduping_.clear();
     for (size_t i = 0; i < names.size(); ++i) {
-        if (changedByDeduping[i] != 0)
-            changedByDeduping_.push_back(&names[i]->definitions.front());
+        if (losses[i] != DedupingLoss::none)
+            lostToDeduping_.push_back({&names[i]->definitions.front(), losses[i] == DedupingLoss::toLaterAapt2Only});
     }
     std::map<QString, Target> targets;
     // The definitions of one file for one folder go to one target: found once.
@@ -180,14 +177,14 @@ int qualifierCount(const Qualifiers &qualifiers)
 } // namespace
 
 std::vector<ResPlanner::Placement> ResPlanner::placementsOf(const Definitions &definitions, const std::vector<BelowEntry> &below,
-                                                            bool *changedByDeduping) const
+                                                            DedupingLoss *lost) const
 {
     const std::vector<Definition> &list = definitions.definitions;
     // Most names stand in values/ alone: every device gets the value of the
     // widest level it reaches, so a level needs an entry where its value is
     // not the one below it.
     // A value differs from the one below it, so deduping removes none of them.
-    *changedByDeduping = false;
+    *lost = DedupingLoss::none;
     if (list.size() == 1 && list.front().folder->qualifiers == Qualifiers() && below.empty()) {
         std::vector<Placement> placed;
         const Definition &definition = list.front();
@@ -235,13 +232,16 @@ std::vector<ResPlanner::Placement> ResPlanner::placementsOf(const Definitions &d
     }
     for (const int width : levels_)
         placeAtLevel(plan, width);
-    *changedByDeduping = dedupingChangesAValue(plan);
+    if (dedupingChangesAValue(plan, DedupingRule::everyValue))
+        *lost = DedupingLoss::toEveryAapt2;
+    else if (dedupingChangesAValue(plan, DedupingRule::siblings))
+        *lost = DedupingLoss::toLaterAapt2Only;
     return plan.placed;
 }
 
-bool ResPlanner::dedupingChangesAValue(const NamePlan &plan) const
+bool ResPlanner::dedupingChangesAValue(const NamePlan &plan, DedupingRule rule) const
 {
-    const std::vector<bool> removed = removedByDeduping(plan.configurations, plan.values);
+    const std::vector<bool> removed = removedByDeduping(plan.configurations, plan.values, rule);
     if (std::find(removed.cbegin(), removed.cend(), true) == removed.cend())
         return false;
     std::vector<Qualifiers> kept;

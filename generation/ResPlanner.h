@@ -1,5 +1,6 @@
 #pragma once
 
+#include "generation/Deduping.h"
 #include "generation/GenerationPreview.h"
 #include "generation/GenerationSettings.h"
 #include "generation/Qualifiers.h"
@@ -85,11 +86,15 @@ public:
     // The files to generate over the entries generated below, by name: so
     // that every device gets its value from the tree, what is below merged in.
     std::map<QString, Target> targetsOver(const EntriesBelow &below) const;
-    // Of the names the last targets() or targetsOver() planned, the first
-    // definition of each whose values aapt2's resource deduping would change
-    // for a device (it removes an entry that a device needs): a build must
-    // link them without it.
-    const std::vector<const Definition *> &changedByDeduping() const { return changedByDeduping_; }
+    // Of the names the last targets() or targetsOver() planned, those whose
+    // value aapt2's resource deduping would take from a device (it removes
+    // an entry a device needs), by their first definition: a build must link
+    // them without it. Some only the later releases of aapt2 remove.
+    struct LostToDeduping {
+        const Definition *definition;
+        bool onlyToLaterAapt2;
+    };
+    const std::vector<LostToDeduping> &lostToDeduping() const { return lostToDeduping_; }
 
     // The file of that generated folder that holds a definition's value.
     Target &targetIn(const QString &folder, const Definition &definition, int width, std::map<QString, Target> &targets) const;
@@ -121,8 +126,9 @@ private:
     };
     // The entries of a name at every level: a generated folder holds it
     // where a device that takes that folder would not get its value otherwise.
-    // changedByDeduping tells whether aapt2's deduping changes what a device gets of them.
-    std::vector<Placement> placementsOf(const Definitions &definitions, const std::vector<BelowEntry> &below, bool *changedByDeduping) const;
+    // lost tells whether aapt2's deduping would change what a device gets of them.
+    enum class DedupingLoss { none, toLaterAapt2Only, toEveryAapt2 };
+    std::vector<Placement> placementsOf(const Definitions &definitions, const std::vector<BelowEntry> &below, DedupingLoss *lost) const;
 
     // A name's planning, level by level: the combinations of its folders a
     // device fits, the densities that choose otherwise among them, what
@@ -142,7 +148,7 @@ private:
     // Places the entries a level needs, until each device of it gets its value.
     void placeAtLevel(NamePlan &plan, int width) const;
     // Whether a device of the plan gets another value once aapt2's deduping removed what it removes.
-    bool dedupingChangesAValue(const NamePlan &plan) const;
+    bool dedupingChangesAValue(const NamePlan &plan, DedupingRule rule) const;
     // Places an entry where the device of a combination at a density gets
     // another value than its designer's; whether it did.
     bool placeForDevice(NamePlan &plan, const Qualifiers &join, int density, int width) const;
@@ -194,5 +200,5 @@ private:
     QList<int> levels_;
     // The entries of the generated files there now, by name: their folders' qualifiers and values.
     mutable std::optional<std::map<QString, std::vector<std::pair<Qualifiers, QString>>>> generatedNow_;
-    mutable std::vector<const Definition *> changedByDeduping_;
+    mutable std::vector<LostToDeduping> lostToDeduping_;
 };

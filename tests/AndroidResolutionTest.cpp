@@ -155,7 +155,8 @@ void checkEveryDevice(const QString &res, const std::map<QString, QByteArray> &h
         // aapt2's deduping removes an entry that a dominating configuration
         // holds too, even where a device still needs it: where it would, the
         // run says so, and the build routes of dimenscale link without it.
-        const bool noted = linking == Linking::asThePluginLinks && !plan.lostToDeduping.isEmpty();
+        // Later releases of aapt2 than the judge's remove more.
+        const bool noted = linking == Linking::asThePluginLinks && plan.lostToDeduping.size() > plan.lostOnlyToLaterDeduping.size();
         const QString folder = apks.path(QString::fromLatin1(nameOf(linking)));
         QDir().mkpath(folder);
         const ApkJudge is(linkedApk({res}, linking, folder));
@@ -186,7 +187,7 @@ void checkEveryDevice(const QString &res, const std::map<QString, QByteArray> &h
             }
         }
         // The run asks for a link without deduping exactly where the deduped
-        // link gives some device another value.
+        // link gives some device another value (or where later releases would).
         if (noted)
             EXPECT_GT(wrong, 0) << "a link without deduping asked for, but the deduped link gives every device its value: "
                                 << plan.lostToDeduping.join(QStringLiteral(", ")).toStdString();

@@ -58,3 +58,18 @@ TEST(Deduping, RelatesConfigurationsAsAapt2Does)
     }
     EXPECT_EQ(wrong, 0);
 }
+
+// What each rule removes of one resource: an entry for landscape tablets at
+// night that an entry for tablets at night dominates with the same value.
+// Debian's aapt2 keeps it, as the landscape v21 value beside differs; later
+// releases weigh only its siblings in the tree, and remove it.
+TEST(Deduping, LaterReleasesWeighOnlySiblings)
+{
+    std::vector<Qualifiers> folders;
+    for (const char *folder : {"values", "values-land", "values-land-v21", "values-sw600dp-night", "values-sw600dp-land", "values-sw600dp-land-night"})
+        folders.push_back(Qualifiers::ofFolder(QString::fromLatin1(folder)).asCompiled());
+    const std::vector<QString> values{QStringLiteral("8px"),   QStringLiteral("17dp"),    QStringLiteral("60dp"),
+                                      QStringLiteral("0dp"),   QStringLiteral("28.33dp"), QStringLiteral("0.0dp")};
+    EXPECT_EQ(removedByDeduping(folders, values, DedupingRule::everyValue), std::vector<bool>(6, false));
+    EXPECT_EQ(removedByDeduping(folders, values, DedupingRule::siblings), (std::vector<bool>{false, false, false, false, false, true}));
+}
