@@ -1,15 +1,17 @@
 #pragma once
 
 #include "generate-window/AppSession.h"
+#include "generate-window/AppWatcher.h"
 #include "generate-window/GenerationRunner.h"
 #include "extraction/Extraction.h"
 #include "generate-window/PreviewModel.h"
 #include "generate-window/ResultLines.h"
+#include "generate-window/ResultsView.h"
 #include "generate-window/SettingsPanel.h"
+#include "generate-window/WidthsPanel.h"
 #include "project/GenerateOptions.h"
 #include "project/ProjectSettings.h"
 
-#include <QFileSystemWatcher>
 #include <QTimer>
 #include <QWidget>
 
@@ -17,7 +19,6 @@
 #include <optional>
 #include <vector>
 
-class QCheckBox;
 class QPushButton;
 
 namespace Ui {
@@ -62,27 +63,28 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
 private:
-    void rememberFolder(const QString &folder);
+    void setUpPreview();
+    void setUpTabOrder();
+    void setUpWatching();
+    void setUpActions();
     void showRecentFolders();
     // A size that shows a dozen width columns, within the screen.
     void placeFirstTime();
     void onClick(QPushButton *button, void (GenerateWindow::*handler)());
     void showSettings(const ProjectSettings &settings);
-    void addOwnWidth(int width);
     void previewLater();
     void runJob(GenerationRunner::Task task, bool replaceEdited = false);
     void showOutcome(const GenerationRunner::Outcome &outcome);
-    void showFiles(const GenerationPreview &preview);
-    void showResults(const GenerationRunner::Outcome &outcome);
-    // Lines of results and notes, below those shown.
-    void showLines(const std::vector<ResultLine> &lines);
-    // The errors of the app's files, shown only while there are some.
-    void showErrors(const QString &errors);
+    // The preview of a job's plan, and the files it read.
+    void showPlan(const GenerationRunner::Outcome &outcome);
+    // What a reading found: the status, what Generate writes, the notes.
+    void showReading(const GenerationRunner::Outcome &outcome);
     // The rows chosen in the table, in "Widths to scale".
     void showWidthsToScale();
     void updateActions();
@@ -90,22 +92,20 @@ private:
     void showExtraction();
     // The count of rows shown (of those Find leaves), what was just done, and what Generate writes.
     void showPreviewStatus(bool failed);
-    // The status line, and in its tooltip the whole of it and more.
-    void showStatus(const QString &text, const QString &more = {});
     // Reads the app again (F5, or a file of it changed).
     void refresh();
-    // Whether a setting shown differs from what the settings file gave.
+    // The options shown that differ from what the settings file gave.
+    OptionValues changedOptions() const;
     bool settingsChanged() const;
-    // Watches the res folders' values, layout and drawable folders and files.
-    void watchFiles();
 
     std::unique_ptr<Ui::GenerateWindow> ui;
     SettingsPanel *settings_;
+    WidthsPanel *widths_;
+    std::unique_ptr<ResultsView> results_;
     PreviewModel model;
     PreviewFilter filter;
     GenerationRunner runner;
     QTimer previewTimer;
-    std::vector<std::pair<QCheckBox *, int>> widthBoxes;
     // The app open, as its folder's request reads it.
     AppSession app_;
     // The settings as the window showed them when the file was read: Save
@@ -123,7 +123,7 @@ private:
     QString writesInto_;
     // The results shown are those of Check or Generate, with the settings shown.
     bool resultsOfAction_ = false;
-    QFileSystemWatcher watcher_;
+    AppWatcher watcher_;
     // The last preview found no error.
     bool planned_ = false;
     // The generated files edited by hand that the last plan found, as shown.

@@ -169,3 +169,17 @@ bool inNumbersOrder(const QString &a, const QString &b)
     }
     return a.size() - i < b.size() - j;
 }
+
+QStringList editedFilesOf(const GenerationPlan &plan)
+{
+    QStringList edited;
+    for (const GeneratedFile &file : plan.files) {
+        if (file.editedByHand)
+            edited << QDir::toNativeSeparators(file.path);
+    }
+    for (const StaleFile &file : plan.stale) {
+        if (file.editedByHand)
+            edited << QDir::toNativeSeparators(file.path);
+    }
+    return edited;
+}

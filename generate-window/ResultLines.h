@@ -24,6 +24,10 @@ std::vector<ResultLine> resultLinesOf(const GenerationRunner::Outcome &outcome, 
 // list them).
 std::vector<ResultLine> noteLinesOf(const GenerationPlan &plan, const AppSession &app);
 
+// The generated files that a plan found edited by hand, as shown: those
+// that Replace edited would replace or remove.
+QStringList editedFilesOf(const GenerationPlan &plan);
+
 // The status line after an action: "Generated: 3 written, ...".
 QString statusOfAction(const GenerationRunner::Outcome &outcome);
 

@@ -71,6 +71,7 @@ private slots:
     void outlinesTheProportionalValueOfAStrength();
     void theKeyboardReachesEverythingOnce();
     void readsTheAppAgainWhenItsFilesChange();
+    void seesAnEditOfAGeneratedFile();
     void rowsOfSeveralModulesSayTheirModule();
     void eachSettingIsTheSameFromEveryDoor_data();
     void eachSettingIsTheSameFromEveryDoor();
@@ -967,6 +968,24 @@ void GenerateWindowTest::readsTheAppAgainWhenItsFilesChange()
     write(QStringLiteral("app/src/main/res/values/dimens.xml"), "<resources>\n<dimen name=\"margin\">12dp</dimen>\n</resources>\n");
     QTest::keyClick(window.get(), Qt::Key_F5);
     QTRY_COMPARE_WITH_TIMEOUT(cell(QStringLiteral("margin"), 0), QStringLiteral("12dp"), 10000);
+}
+
+// A generated file edited in an editor is seen without F5 (its folder is not
+// watched, which would keep it from going on Windows): Replace edited is
+// offered when the window is active again, or within seconds.
+void GenerateWindowTest::seesAnEditOfAGeneratedFile()
+{
+    openApp();
+    control<QPushButton>("btnGenerate")->click();
+    waitForIdle();
+    auto *replaceEdited = control<QPushButton>("btnReplaceEdited");
+    QVERIFY(!replaceEdited->isVisible());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const QString generated = QStringLiteral("app/src/main/res/values-sw720dp/dimens.xml");
+    write(generated, read(generated).replace("36dp", "40dp"));
+    QTRY_VERIFY_WITH_TIMEOUT(replaceEdited->isVisible(), 10000);
+    QVERIFY(replaceEdited->isEnabled());
 }
 
 // In an app of several modules, rows of one name say their module, and Find
