@@ -16,6 +16,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTableView>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -42,6 +44,19 @@ GenerateWindow::GenerateWindow(QWidget *parent) : QWidget(parent), ui(std::make_
     widths_ = new WidthsPanel(ui->layWidthGroups, ui->grpWidths, ui->spnOwnWidth, ui->lstOwnWidths);
     results_ = std::make_unique<ResultsView>(ui->treeFiles, ui->txtErrors, ui->lstResults, ui->lblStatus);
     setUpPreview();
+    // The settings' column can be put away, for the table on a small screen.
+    settingsShown_ = new QToolButton(this);
+    settingsShown_->setObjectName(QStringLiteral("btnSettingsShown"));
+    settingsShown_->setText(tr("Settings"));
+    settingsShown_->setToolTip(tr("Show or hide the settings (Alt+0)"));
+    settingsShown_->setCheckable(true);
+    settingsShown_->setChecked(true);
+    settingsShown_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_0));
+    ui->layFolder->insertWidget(0, settingsShown_);
+    connect(settingsShown_, &QToolButton::clicked, this, [this](bool shown) {
+        settingsPutAway_ = false;
+        ui->scrSettings->setVisible(shown);
+    });
     setUpTabOrder();
     previewTimer.setSingleShot(true);
     previewTimer.setInterval(250);
@@ -99,6 +114,8 @@ void GenerateWindow::setUpPreview()
     // The picture follows the rows chosen, and a new preview of them.
     connect(ui->tblPreview->selectionModel(), &QItemSelectionModel::selectionChanged, this, &GenerateWindow::showWidthsToScale);
     connect(&model, &QAbstractItemModel::modelReset, this, &GenerateWindow::showWidthsToScale);
+    // The names' column is as wide as the app's names.
+    connect(&model, &QAbstractItemModel::modelReset, this, &GenerateWindow::fitPanels, Qt::QueuedConnection);
     // The source of the value at the keyboard's cell, which a tooltip shows only to the mouse.
     connect(ui->tblPreview->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &current) { ui->lblCellSource->setText(current.data(Qt::ToolTipRole).toString()); });
@@ -107,7 +124,7 @@ void GenerateWindow::setUpPreview()
 void GenerateWindow::setUpTabOrder()
 {
     // The keyboard goes as the eye does: the widths first, as they stand first.
-    std::vector<QWidget *> order{ui->edtFolder, ui->btnOpen, ui->btnRecent};
+    std::vector<QWidget *> order{settingsShown_, ui->edtFolder, ui->btnOpen, ui->btnRecent};
     for (QWidget *next : widths_->boxes())
         order.push_back(next);
     for (QWidget *next : std::initializer_list<QWidget *>{ui->spnOwnWidth, ui->btnAddWidth, ui->btnRemoveWidth, ui->lstOwnWidths})
@@ -220,8 +237,48 @@ void GenerateWindow::showEvent(QShowEvent *event)
         // The table first; the picture beside it takes what a few lines need.
         const int preview = ui->splPreview->width();
         ui->splPreview->setSizes({preview * 3 / 5, preview - preview * 3 / 5});
+        fitPanels();
     }
     QWidget::showEvent(event);
+}
+
+void GenerateWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // Once the layout has given the splitters their new widths.
+    QMetaObject::invokeMethod(this, &GenerateWindow::fitPanels, Qt::QueuedConnection);
+}
+
+void GenerateWindow::fitPanels()
+{
+    const QTableView *table = ui->tblPreview;
+    const int wanted = table->verticalHeader()->width() + table->columnWidth(0) + 3 * table->horizontalHeader()->defaultSectionSize() +
+                       table->verticalScrollBar()->sizeHint().width() + 2 * table->frameWidth();
+    const int whole = ui->splitter->width();
+    const int least = ui->scrSettings->minimumWidth();
+    const int settings = least + ui->splitter->handleWidth();
+    // The settings give way to their least width first.
+    if (ui->scrSettings->isVisibleTo(this) && whole - ui->splitter->sizes().value(0) - ui->splitter->handleWidth() < wanted &&
+        ui->splitter->sizes().value(0) > least)
+        ui->splitter->setSizes({least, std::max(whole - settings, 1)});
+    if (ui->scrSettings->isVisibleTo(this) && whole - settings < wanted) {
+        ui->scrSettings->hide();
+        settingsPutAway_ = true;
+    } else if (settingsPutAway_ && whole - settings >= wanted) {
+        ui->scrSettings->show();
+        settingsPutAway_ = false;
+    }
+    settingsShown_->setChecked(ui->scrSettings->isVisibleTo(this));
+    // The table takes three fifths of the preview beside the picture.
+    const int preview = whole - (ui->scrSettings->isVisibleTo(this) ? settings : 0);
+    if (!picturePutAway_ && preview * 3 / 5 < wanted) {
+        ui->grpWidthsToScale->hide();
+        picturePutAway_ = true;
+    } else if (picturePutAway_ && preview * 3 / 5 >= wanted) {
+        ui->grpWidthsToScale->show();
+        ui->splPreview->setSizes({preview * 3 / 5, preview - preview * 3 / 5});
+        picturePutAway_ = false;
+    }
 }
 
 void GenerateWindow::closeEvent(QCloseEvent *event)

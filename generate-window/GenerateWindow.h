@@ -20,6 +20,7 @@
 #include <vector>
 
 class QPushButton;
+class QToolButton;
 
 namespace Ui {
 class GenerateWindow;
@@ -63,6 +64,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -73,6 +75,10 @@ private:
     void setUpTabOrder();
     void setUpWatching();
     void setUpActions();
+    // The names and three widths in sight first: on a narrow window the
+    // picture gives way, then the settings (the Settings button brings them
+    // back), and they come back when there is room again.
+    void fitPanels();
     void showRecentFolders();
     // A size that shows a dozen width columns, within the screen.
     void placeFirstTime();
@@ -101,6 +107,10 @@ private:
     std::unique_ptr<Ui::GenerateWindow> ui;
     SettingsPanel *settings_;
     WidthsPanel *widths_;
+    QToolButton *settingsShown_;
+    // The panels that fitPanels() put away, not the user.
+    bool settingsPutAway_ = false;
+    bool picturePutAway_ = false;
     std::unique_ptr<ResultsView> results_;
     PreviewModel model;
     PreviewFilter filter;

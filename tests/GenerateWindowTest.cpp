@@ -23,6 +23,7 @@
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QTableView>
 #include <QTreeWidget>
 #include <QHeaderView>
@@ -757,9 +758,20 @@ void GenerateWindowTest::fitsSmallScreensAtEveryScale()
     const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
     qInfo() << "the window's least size" << least << "of which the settings" << control<QWidget>("scrSettings")->minimumSizeHint().expandedTo(control<QWidget>("scrSettings")->minimumSize())
             << "and the preview" << control<QWidget>("pnlPreview")->minimumSizeHint();
-    for (const QSize screen : {QSize(1366, 768 - 40), QSize(1280 * 2 / 3, 800 * 2 / 3 - 30)}) {
+    // 1366x768 at scale 1, 1280x800 at 1.5 and 1600x1000 at 2, less a panel.
+    for (const QSize screen : {QSize(1366, 768 - 40), QSize(1280 * 2 / 3, 800 * 2 / 3 - 30), QSize(1600 / 2, 1000 / 2 - 30)}) {
         QVERIFY2(least.width() <= screen.width() && least.height() <= screen.height(),
                  qPrintable(QStringLiteral("%1x%2 does not fit %3x%4").arg(least.width()).arg(least.height()).arg(screen.width()).arg(screen.height())));
+        // At that size, the names and at least three widths are in sight.
+        window->resize(screen);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        auto *table = control<QTableView>("tblPreview");
+        const auto columns = [&] {
+            const int names = table->verticalHeader()->width() + table->columnWidth(0);
+            return (table->viewport()->width() + table->verticalHeader()->width() - names) / table->horizontalHeader()->defaultSectionSize();
+        };
+        QTRY_VERIFY2(columns() >= 3, qPrintable(QStringLiteral("%1 width columns in sight at %2x%3").arg(columns()).arg(screen.width()).arg(screen.height())));
     }
 }
 

@@ -215,6 +215,10 @@ Save anyway?</source>
         <translation>设置</translation>
     </message>
     <message>
+        <source>Show or hide the settings (Alt+0)</source>
+        <translation>显示或隐藏设置（Alt+0）</translation>
+    </message>
+    <message>
         <location line="-149"/>
         <source>Replacing the literal sizes...</source>
         <translation>正在替换字面尺寸...</translation>
