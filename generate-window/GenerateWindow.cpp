@@ -45,7 +45,7 @@ GenerateWindow::GenerateWindow(QWidget *parent) : QWidget(parent), ui(std::make_
     results_ = std::make_unique<ResultsView>(ui->treeFiles, ui->txtErrors, ui->lstResults, ui->lblStatus);
     setUpPreview();
     // The settings' column can be put away, for the table on a small screen.
-    settingsShown_ = new QToolButton(this);
+    settingsShown_ = new QPushButton(this);
     settingsShown_->setObjectName(QStringLiteral("btnSettingsShown"));
     settingsShown_->setText(tr("Settings"));
     settingsShown_->setToolTip(tr("Show or hide the settings (Alt+0)"));
@@ -53,11 +53,16 @@ GenerateWindow::GenerateWindow(QWidget *parent) : QWidget(parent), ui(std::make_
     settingsShown_->setChecked(true);
     settingsShown_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_0));
     ui->layFolder->insertWidget(0, settingsShown_);
-    connect(settingsShown_, &QToolButton::clicked, this, [this](bool shown) {
+    connect(settingsShown_, &QPushButton::clicked, this, [this](bool shown) {
         settingsPutAway_ = false;
         ui->scrSettings->setVisible(shown);
     });
     setUpTabOrder();
+    // Lists and the picture show the keyboard's focus as the fields do,
+    // even empty; the settings' column is no stop itself, its fields are.
+    for (QWidget *stop : std::initializer_list<QWidget *>{ui->lstOwnWidths, ui->lstResults, ui->scrWidths})
+        stop->setStyleSheet(QStringLiteral("%1:focus { border: 2px solid palette(highlight); }").arg(QString::fromLatin1(stop->metaObject()->className())));
+    ui->scrSettings->setFocusPolicy(Qt::NoFocus);
     previewTimer.setSingleShot(true);
     previewTimer.setInterval(250);
     connect(&previewTimer, &QTimer::timeout, this, [this] { runJob(GenerationRunner::Task::preview); });

@@ -20,7 +20,6 @@
 #include <vector>
 
 class QPushButton;
-class QToolButton;
 
 namespace Ui {
 class GenerateWindow;
@@ -107,7 +106,7 @@ private:
     std::unique_ptr<Ui::GenerateWindow> ui;
     SettingsPanel *settings_;
     WidthsPanel *widths_;
-    QToolButton *settingsShown_;
+    QPushButton *settingsShown_;
     // The panels that fitPanels() put away, not the user.
     bool settingsPutAway_ = false;
     bool picturePutAway_ = false;

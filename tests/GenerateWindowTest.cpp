@@ -73,6 +73,7 @@ private slots:
     void theKeyboardReachesEverythingOnce();
     void readsTheAppAgainWhenItsFilesChange();
     void seesAnEditOfAGeneratedFile();
+    void showsWhereTheKeyboardIs();
     void rowsOfSeveralModulesSayTheirModule();
     void eachSettingIsTheSameFromEveryDoor_data();
     void eachSettingIsTheSameFromEveryDoor();
@@ -998,6 +999,38 @@ void GenerateWindowTest::seesAnEditOfAGeneratedFile()
     write(generated, read(generated).replace("36dp", "40dp"));
     QTRY_VERIFY_WITH_TIMEOUT(replaceEdited->isVisible(), 10000);
     QVERIFY(replaceEdited->isEnabled());
+}
+
+// Every stop of the keyboard shows that it has it: each looks otherwise
+// with the focus than without.
+void GenerateWindowTest::showsWhereTheKeyboardIs()
+{
+    openApp();
+    // Wide enough for every panel.
+    window->resize(1600, 1000);
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTRY_VERIFY(control<QWidget>("scrSettings")->isVisible());
+    // As Tab moves it: a style marks the focus that the keyboard moved.
+    control<QWidget>("btnGenerate")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(control<QWidget>("btnGenerate"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), control<QWidget>("btnSettingsShown"));
+    QStringList unmarked;
+    QSet<QWidget *> seen;
+    while (QWidget *stop = QApplication::focusWidget()) {
+        if (seen.contains(stop))
+            break;
+        seen.insert(stop);
+        QCoreApplication::processEvents();
+        const QImage with = stop->grab().toImage();
+        QTest::keyClick(stop, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        if (stop->grab().toImage() == with)
+            unmarked << stop->objectName() + u' ' + QString::fromLatin1(stop->metaObject()->className());
+    }
+    QVERIFY2(seen.size() > 20, qPrintable(QStringLiteral("%1 stops").arg(seen.size())));
+    QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QStringLiteral(", "))));
 }
 
 // In an app of several modules, rows of one name say their module, and Find
