@@ -4,6 +4,7 @@
 #include "cli/Terminal.h"
 #include "extraction/Extraction.h"
 #include "project/AppFolders.h"
+#include "project/ExtractOptions.h"
 #include "project/KotlinSizes.h"
 
 #include <QCommandLineParser>
@@ -15,6 +16,15 @@
 const char *const extractionUsage = "extract [--config FILE] [--write | --check | --kotlin] [--quiet] [RES...]";
 
 namespace {
+
+// The keys of [extract], from their table: "\n  keep-values: ...".
+QString extractKeysHelp()
+{
+    QString help;
+    for (const ExtractOption &option : extractOptions())
+        help += QStringLiteral("\n  %1: %2").arg(QString::fromLatin1(option.key), QString::fromLatin1(option.help));
+    return help;
+}
 
 struct Arguments {
     QStringList res;
@@ -38,9 +48,7 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine, const QS
         "anything is written.\n\n"
         "The intrinsic sizes of drawables (android:width and android:height of a <vector> or a shape's <size>) stay too: "
         "a drawable is drawn at its own size.\n\n"
-        "dimenscale.toml may list more sizes and attributes that stay: [extract] with keep-values (\"1dp\") and "
-        "keep-attributes (names and globs, as \"app:layout_constraint*\"); drawable-sizes = true extracts the drawables' "
-        "intrinsic sizes too."));
+        "dimenscale.toml's [extract] takes:") + extractKeysHelp());
     const QCommandLineOption write(QStringLiteral("write"), QStringLiteral("Replace the literal sizes and define their dimensions."));
     const QCommandLineOption quiet(QStringList{QStringLiteral("q"), QStringLiteral("quiet")}, QStringLiteral("Print errors and the counts only."));
     // What it does without --write, named as generate names it, for a hook's command line.

@@ -3,6 +3,7 @@
 #include "base/Failure.h"
 #include "extraction/LiteralSizes.h"
 #include "generation/Generation.h"
+#include "project/ExtractOptions.h"
 #include "project/GenerateOptions.h"
 #include "xml/ExistingFile.h"
 
@@ -204,34 +205,29 @@ void readExtraction(const SettingsReader &reader, const toml::node &extract, Pro
 {
     if (!extract.is_table())
         reader.fail(extract, QStringLiteral("extract must be a table: [extract]"));
-    static const QRegularExpression size(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)(dp|dip|sp)$"));
     for (const auto &[key, node] : *extract.as_table()) {
         const std::string name(key.str());
-        if (name == "keep-values") {
-            settings.keepValues = reader.texts(node, "keep-values");
-            for (const QString &value : settings.keepValues) {
-                if (!size.match(value).hasMatch())
-                    reader.fail(node, QStringLiteral("keep-values takes sizes in dp, dip or sp, as \"1dp\", not '%1'").arg(value));
-            }
-        } else if (name == "keep-attributes") {
-            settings.keepAttributes = reader.texts(node, "keep-attributes");
-            try {
-                checkExclusions(settings.keepAttributes);
-            } catch (const UsageError &error) {
-                reader.fail(node, error.message());
-            }
-        } else if (name == "name-form") {
-            settings.nameForm = reader.text(node, "name-form");
-            if (const std::optional<QString> problem = nameFormProblem(settings.nameForm))
-                reader.fail(node, QStringLiteral("name-form: %1").arg(*problem));
-        } else if (name == "drawable-sizes") {
+        const ExtractOption *option = extractOption(QString::fromStdString(name));
+        if (option == nullptr)
+            reader.fail(node, QStringLiteral("unknown key '%1'; the keys of [extract] are %2").arg(QString::fromStdString(name), extractKeysText()));
+        ExtractValue value;
+        switch (option->kind) {
+        case ExtractKind::sizes:
+        case ExtractKind::globs:
+            value = reader.texts(node, option->key);
+            break;
+        case ExtractKind::nameForm:
+            value = reader.text(node, option->key);
+            break;
+        case ExtractKind::flag:
             if (!node.is_boolean())
-                reader.fail(node, QStringLiteral("drawable-sizes must be true or false"));
-            settings.drawableSizes = *node.value_exact<bool>();
-        } else {
-            reader.fail(node, QStringLiteral("unknown key '%1'; the keys of [extract] are keep-values, keep-attributes, name-form and drawable-sizes")
-                                  .arg(QString::fromStdString(name)));
+                reader.fail(node, QStringLiteral("%1 must be true or false").arg(QString::fromLatin1(option->key)));
+            value = *node.value_exact<bool>();
+            break;
         }
+        if (const std::optional<QString> problem = problemWith(*option, value))
+            reader.fail(node, *problem);
+        setIn(settings, *option, value);
     }
 }
 
