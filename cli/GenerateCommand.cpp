@@ -144,7 +144,8 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine, const QS
     // hold no values folder, and none stands for others.
     const bool variant = values.contains(QStringLiteral("variant"));
     GenerationRequest request = generationRequestOf({parser.positionalArguments(), config, workingFolder, variant}, values, libraries);
-    reportRequest(request.app, quiet, terminal);
+    // A variant's run is a build's, for each variant: the settings file read goes unsaid.
+    reportRequest(request.app, quiet || variant, terminal);
 
     Arguments arguments;
     arguments.sources = std::move(request.sources);
@@ -159,7 +160,8 @@ std::optional<Arguments> parseArguments(const QStringList &commandLine, const QS
 
 RunOfNotes runOfNotes(const Arguments &arguments, const QString &workingFolder)
 {
-    return {arguments.sources, arguments.resFolders, workingFolder, arguments.settings.variant || arguments.settings.linkedWithoutDeduping};
+    return {arguments.sources, arguments.resFolders, workingFolder, arguments.settings.variant || arguments.settings.linkedWithoutDeduping,
+            arguments.settings.variant};
 }
 
 // The run's notes, in the words and order every door says them.

@@ -31,6 +31,7 @@ const QStringList earlierVersions{
     QStringLiteral("31fa39e40e422d73786fbe279bd22d0a6b9ae811b3470002a6ae95a361ec3c78"),
     QStringLiteral("62684bf2f788651b0b6ed064dacb6bb3458c0699373258616c1fc564fedb9096"),
     QStringLiteral("277b8a5e97db3b46b63ceef53f65f8abd248245ada86a65f2577b44ed373d4ec"),
+    QStringLiteral("d641c5f4d69cfc1efddba585ffeab02eaf617abe7ada613c14f75550d8c5d0df"),
 };
 
 bool isAnEarlierVersion(const QByteArray &content)

@@ -15,8 +15,11 @@ std::vector<PlanNote> notesOfRun(const GenerationPlan &plan, const RunOfNotes &r
 {
     std::vector<PlanNote> notes;
     std::vector<PlanNote> hints;
-    for (PlanNote &note : notesOf(plan))
+    for (PlanNote &note : notesOf(plan)) {
+        if (run.ofABuild && (note.kind == PlanNote::Kind::tier || note.kind == PlanNote::Kind::tierKept))
+            continue;
         (note.kind == PlanNote::Kind::widerThanTheScreenHint ? hints : notes).push_back(std::move(note));
+    }
     if (plan.dimensionsRead == 0)
         notes.push_back({PlanNote::Kind::nothingToScale, {}, nothingToScaleNote(run.resFolders, run.workingFolder)});
     if (std::optional<PlanNote> deduping = dedupingNoteOf(plan, run))

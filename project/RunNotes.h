@@ -23,6 +23,9 @@ struct RunOfNotes {
     // The build links without deduping: a variant's run is the Gradle
     // script's, which links so itself, and its check says so.
     bool linkedWithoutDeduping = false;
+    // A build variant's run, which the Gradle script makes for each variant
+    // and says as the build's warnings: what it read (the tiers) goes unsaid.
+    bool ofABuild = false;
 };
 
 std::vector<PlanNote> notesOfRun(const GenerationPlan &plan, const RunOfNotes &run);
