@@ -126,18 +126,14 @@ int runExtraction(const QStringList &commandLine, const QString &workingFolder, 
             return success;
         if (arguments->kotlin)
             return listKotlinSizes(arguments->res, workingFolder, arguments->quiet, terminal);
-        const ExtractionPlan plan = planExtraction(arguments->res, workingFolder, arguments->rules);
+        // Each size is said as its file is read: a plan holds none of them.
+        const bool listed = !arguments->quiet && !arguments->write;
+        const ExtractionPlan plan = planExtraction(arguments->res, workingFolder, arguments->rules, [&](const ExtractedFile &file, const std::vector<LiteralSize> &sizes) {
+            for (const LiteralSize &size : listed ? sizes : std::vector<LiteralSize>())
+                terminal.printLine(sizeLine(file.shown, size));
+        });
         for (const QString &note : arguments->quiet ? QStringList() : plan.notes)
             terminal.printError(QStringLiteral("note: %1").arg(note));
-        if (!arguments->quiet && !arguments->write) {
-            for (const ExtractedFile &file : plan.files) {
-                for (const LiteralSize &size : file.sizes)
-                    terminal.printLine(QStringLiteral("%1:%2: %3=\"%4\" -> @dimen/%5")
-                                           .arg(QDir::toNativeSeparators(file.shown))
-                                           .arg(size.line)
-                                           .arg(size.attribute, size.written, size.name));
-            }
-        }
         const auto counts = [&](const QString &done) {
             return QStringLiteral("%1 in %2%3; %4 left as %5")
                 .arg(counted(plan.sizes, "literal size"), counted(plan.filesWithSizes, "file"), done)

@@ -10,6 +10,7 @@
 #include "xml/FileSave.h"
 #include "xml/XmlDocument.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 
@@ -25,6 +26,8 @@ bool isOfType(const QString &folder, const char *type)
     const QString name = QString::fromLatin1(type);
     return folder == name || folder.startsWith(name + u'-');
 }
+
+QByteArray digestOf(const QByteArray &bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256); }
 
 xml::Document parsed(const QByteArray &bytes, const QString &shown)
 {
@@ -100,6 +103,18 @@ qsizetype leaveIntrinsicSizes(std::vector<LiteralSize> &sizes)
     return count;
 }
 
+// The sizes of a file that a run replaces: a drawable's own sizes stay unless the rules say otherwise.
+ScannedFile sizesToReplace(const QByteArray &bytes, bool valuesFile, bool drawable, const ExtractionRules &rules, qsizetype *keptIntrinsic = nullptr)
+{
+    ScannedFile scanned = literalSizesIn(bytes, valuesFile, rules);
+    if (drawable && !rules.drawableSizes) {
+        const qsizetype kept = leaveIntrinsicSizes(scanned.sizes);
+        if (keptIntrinsic != nullptr)
+            *keptIntrinsic += kept;
+    }
+    return scanned;
+}
+
 QByteArray definitionsFile(const std::optional<QByteArray> &existing, const std::map<QString, QString> &added, const QString &shown)
 {
     // In the line ends the file has.
@@ -149,10 +164,16 @@ void checkInside(const QString &realRes, RealPaths &realPaths, const QString &pa
 
 } // namespace
 
-ExtractionPlan planExtraction(const QStringList &resFolders, const QString &shownFrom, const ExtractionRules &rules)
+QString sizeLine(const QString &shown, const LiteralSize &size)
+{
+    return QStringLiteral("%1:%2: %3=\"%4\" -> @dimen/%5").arg(QDir::toNativeSeparators(shown)).arg(size.line).arg(size.attribute, size.written, size.name);
+}
+
+ExtractionPlan planExtraction(const QStringList &resFolders, const QString &shownFrom, const ExtractionRules &rules, const SizesFound &found)
 {
     const auto shown = [&](const QString &path) { return shownFrom.isEmpty() ? path : QDir(shownFrom).relativeFilePath(path); };
     ExtractionPlan plan;
+    plan.rules = rules;
     RealPaths realPaths;
     for (const QString &res : resFolders) {
         const QString realRes = realPathOf(res);
@@ -192,13 +213,12 @@ ExtractionPlan planExtraction(const QStringList &resFolders, const QString &show
                     plan.notes << QStringLiteral("%1 is not in UTF-8, so its sizes were left as they are").arg(shownPath);
                     continue;
                 }
-                ScannedFile scanned = literalSizesIn(*bytes, valuesFolder, rules);
+                const bool drawable = isOfType(folder, "drawable");
+                const ScannedFile scanned = sizesToReplace(*bytes, valuesFolder, drawable, rules, &keptIntrinsic);
                 if (!scanned.refused.isEmpty())
                     throw Failure(QStringLiteral("%1:%2, which is no size Android's compiler reads; nothing was written")
                                       .arg(shownPath, scanned.refused.constFirst()));
                 plan.leftAlone += scanned.leftAlone;
-                if (isOfType(folder, "drawable") && !rules.drawableSizes)
-                    keptIntrinsic += leaveIntrinsicSizes(scanned.sizes);
                 if (scanned.sizes.empty())
                     continue;
                 if (forScreenSize) {
@@ -212,7 +232,12 @@ ExtractionPlan planExtraction(const QStringList &resFolders, const QString &show
                 }
                 plan.sizes += qsizetype(scanned.sizes.size());
                 ++plan.filesWithSizes;
-                changed.push_back({path, shownPath, withReferences(*bytes, scanned.sizes), std::move(scanned.sizes)});
+                // What is written is read first: a file Android's compiler
+                // cannot read must never be written.
+                parsed(withReferences(*bytes, scanned.sizes), shownPath);
+                changed.push_back({path, shownPath, {}, digestOf(*bytes), valuesFolder, drawable, qsizetype(scanned.sizes.size())});
+                if (found)
+                    found(changed.back(), scanned.sizes);
             }
             if (keptForScreenSize > 0) {
                 plan.leftAlone += keptForScreenSize;
@@ -247,15 +272,12 @@ ExtractionPlan planExtraction(const QStringList &resFolders, const QString &show
             const QString path = res + QStringLiteral("/values/") + QString::fromLatin1(extractedFileName);
             const std::optional<QByteArray> existing = existingContent(path, shown(path));
             checkInside(realRes, realPaths, path, shown(path));
-            plan.files.push_back({path, shown(path), definitionsFile(existing, added, shown(path)), {}});
+            plan.files.push_back({path, shown(path), definitionsFile(existing, added, shown(path)), {}, true, false, 0});
+            parsed(plan.files.back().bytes, plan.files.back().shown);
         }
         for (ExtractedFile &file : changed)
             plan.files.push_back(std::move(file));
     }
-    // What is written is read back first: a file Android's compiler cannot
-    // read must never be written.
-    for (const ExtractedFile &file : plan.files)
-        parsed(file.bytes, file.shown);
     return plan;
 }
 
@@ -264,7 +286,17 @@ void writeExtraction(const ExtractionPlan &plan, const std::function<void(const 
     std::vector<xml::FileToSave> saves;
     for (const ExtractedFile &file : plan.files) {
         QDir().mkpath(QFileInfo(file.path).path());
-        saves.push_back({file.path, [&file](QIODevice &device) { device.write(file.bytes); }});
+        saves.push_back({file.path, [&file, &plan](QIODevice &device) {
+                             if (file.digest.isEmpty()) {
+                                 device.write(file.bytes);
+                                 return;
+                             }
+                             // As planned, or not at all.
+                             const std::optional<QByteArray> bytes = existingContent(file.path, file.shown);
+                             if (!bytes || digestOf(*bytes) != file.digest)
+                                 throw Failure(QStringLiteral("%1 changed since it was read; nothing was written").arg(file.shown));
+                             device.write(withReferences(*bytes, sizesToReplace(*bytes, file.valuesFile, file.drawable, plan.rules).sizes));
+                         }});
     }
     QStringList done;
     try {

@@ -124,6 +124,7 @@ private:
     // The literal sizes the last reading found, and whether the files may
     // have changed since (the next job plans them again).
     std::optional<ExtractionPlan> extraction_;
+    QStringList extractionLines_;
     bool extractionStale_ = true;
     // Said beside the next preview's count: what was just done ("Literal sizes replaced: 12").
     QString statusNote_;

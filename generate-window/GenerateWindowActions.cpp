@@ -80,6 +80,6 @@ void GenerateWindow::btnSaveSettingsClick()
 void GenerateWindow::btnExtractClick()
 {
     // The plan of the last reading, which the job plans again before it writes.
-    if (extraction_ && extraction_->sizes != 0 && askToReplaceLiteralSizes(this, *extraction_) == QMessageBox::Save)
+    if (extraction_ && extraction_->sizes != 0 && askToReplaceLiteralSizes(this, *extraction_, extractionLines_) == QMessageBox::Save)
         runJob(GenerationRunner::Task::extract);
 }

@@ -124,6 +124,7 @@ void GenerateWindow::showOutcome(const GenerationRunner::Outcome &outcome)
     watcher_.watchGenerated(outcome.plan);
     if (outcome.extraction) {
         extraction_ = outcome.extraction;
+        extractionLines_ = outcome.extractionLines;
         showExtraction();
     }
     if (outcome.task == GenerationRunner::Task::extract && outcome.extracted > 0)

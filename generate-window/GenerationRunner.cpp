@@ -11,7 +11,7 @@ namespace {
 
 GenerationRunner::Outcome perform(const GenerationRunner::Job &job)
 {
-    GenerationRunner::Outcome outcome{job.task, job.workingFolder, {}, {}, {}, {}, {}, {}, 0, {}};
+    GenerationRunner::Outcome outcome{job.task, job.workingFolder, {}, {}, {}, {}, {}, {}, {}, 0, {}};
     // Paths are read from and shown relative to the folder opened, as to a
     // command run there; the process's working folder is never changed.
     // No exception may leave the thread's event loop.
@@ -32,7 +32,11 @@ GenerationRunner::Outcome perform(const GenerationRunner::Job &job)
         if (job.extraction) {
             // A layout that is not XML is for Check and Generate to report, or for the build.
             try {
-                outcome.extraction = planExtraction(job.extraction->res, job.workingFolder, job.extraction->rules);
+                outcome.extraction = planExtraction(job.extraction->res, job.workingFolder, job.extraction->rules,
+                                                    [&](const ExtractedFile &file, const std::vector<LiteralSize> &sizes) {
+                                                        for (const LiteralSize &size : sizes)
+                                                            outcome.extractionLines << sizeLine(file.shown, size);
+                                                    });
             } catch (const Failure &) {
             }
         }

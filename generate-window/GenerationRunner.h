@@ -54,6 +54,8 @@ public:
         // The literal sizes there are after the job; nothing when none were
         // asked for, or a file could not be read for them (the plan says why).
         std::optional<ExtractionPlan> extraction;
+        // Each of those sizes and what replaces it, for the question before extract.
+        QStringList extractionLines = {};
         // The literal sizes that extract replaced.
         qsizetype extracted = 0;
         // What clean left, and why: "FILE was edited by hand since it was generated".

@@ -39,13 +39,8 @@ QMessageBox::StandardButton askToLoseComments(QWidget *parent, const QString &sh
     return asked(question);
 }
 
-QMessageBox::StandardButton askToReplaceLiteralSizes(QWidget *parent, const ExtractionPlan &plan)
+QMessageBox::StandardButton askToReplaceLiteralSizes(QWidget *parent, const ExtractionPlan &plan, const QStringList &lines)
 {
-    QStringList lines;
-    for (const ExtractedFile &file : plan.files) {
-        for (const LiteralSize &size : file.sizes)
-            lines << QStringLiteral("%1:%2: %3=\"%4\" -> @dimen/%5").arg(QDir::toNativeSeparators(file.shown)).arg(size.line).arg(size.attribute, size.written, size.name);
-    }
     QMessageBox question(QMessageBox::Question, parent->windowTitle(),
                          tr("Make the literal sizes of the layouts, drawables and styles (%1) references to dimensions named by their "
                             "value, which generate scales?")

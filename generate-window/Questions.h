@@ -18,7 +18,7 @@ QMessageBox::StandardButton askAboutAChangedFile(QWidget *parent, const QString 
 // Saving rewrites lists that hold these comments: Save or Cancel.
 QMessageBox::StandardButton askToLoseComments(QWidget *parent, const QString &shown, const QStringList &comments);
 // Replace the literal sizes found with references: Save or Cancel.
-QMessageBox::StandardButton askToReplaceLiteralSizes(QWidget *parent, const ExtractionPlan &plan);
+QMessageBox::StandardButton askToReplaceLiteralSizes(QWidget *parent, const ExtractionPlan &plan, const QStringList &lines);
 // Remove what Generate made: Yes or Cancel.
 QMessageBox::StandardButton askToClean(QWidget *parent);
 // Generate over these files edited by hand: Yes or Cancel.

@@ -1,6 +1,8 @@
 // Literal sizes of layouts and styles made references to value-named
 // dimensions: what is found and what stays, the bytes written (nothing but
 // the values changes), and the errors that stop a run before it writes.
+#include "base/Failure.h"
+#include "extraction/Extraction.h"
 #include "extraction/LiteralSizes.h"
 #include "tests/CliInProcess.h"
 #include "tests/TestFiles.h"
@@ -326,6 +328,32 @@ TEST(Extraction, DefinesBeforeItNames)
     EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
     EXPECT_TRUE(linuxForm(run.standardOutput).startsWith(QStringLiteral("wrote app/src/main/res/values/dimens_extracted.xml\nwrote app/src/main/res/")))
         << run.standardOutput.toStdString();
+}
+
+// A plan holds no layout's bytes: each is made again as it is written, from
+// the file as it was read. One changed meanwhile stops the write before any
+// file is replaced, and the others stay as they were.
+TEST(Extraction, AFileChangedSinceThePlanStopsTheWrite)
+{
+    const ExtractApp app;
+    const QString res = app.path(QStringLiteral("app/src/main/res"));
+    const ExtractionPlan plan = planExtraction({res}, app.path(QString()), ExtractionRules{});
+    ASSERT_GE(plan.files.size(), 3u);
+    for (const ExtractedFile &file : plan.files)
+        EXPECT_TRUE(file.digest.isEmpty() != file.bytes.isEmpty()) << file.shown.toStdString();
+    const QByteArray styles = app.read(QStringLiteral("app/src/main/res/values/styles.xml"));
+    const QByteArray edited = QByteArray(app.layoutBytes).replace("16dp", "18dp");
+    app.write(app.layout, edited);
+    try {
+        writeExtraction(plan, [](const ExtractedFile &) {});
+        ADD_FAILURE() << "the write went through";
+    } catch (const Failure &failure) {
+        EXPECT_EQ(linuxForm(failure.message()), QStringLiteral("app/src/main/res/layout/item.xml changed since it was read; nothing was written; no file was replaced"));
+    }
+    EXPECT_EQ(app.read(app.layout), edited);
+    EXPECT_EQ(app.read(QStringLiteral("app/src/main/res/values/styles.xml")), styles);
+    EXPECT_FALSE(QFileInfo::exists(app.path(QStringLiteral("app/src/main/res/values/dimens_extracted.xml"))));
+    EXPECT_EQ(QDir(app.path(QStringLiteral("app/src/main/res/layout"))).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("item.xml")});
 }
 
 QByteArray utf16(const QByteArray &utf8)
