@@ -4,12 +4,12 @@
 
 #include <QRegularExpression>
 
-void checkExclusions(const QStringList &exclusions)
+void checkExclusions(const QStringList &exclusions, const QString &option)
 {
     for (const QString &exclusion : exclusions) {
         const QString pattern = QRegularExpression::wildcardToRegularExpression(exclusion);
         if (!QRegularExpression(pattern).isValid())
-            throw UsageError(QStringLiteral("exclude '%1' is not a valid glob (* any text, ? one character, [abc] one of them)").arg(exclusion));
+            throw UsageError(QStringLiteral("%1 '%2' is not a valid glob (* any text, ? one character, [abc] one of them)").arg(option, exclusion));
     }
 }
 

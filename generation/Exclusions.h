@@ -2,8 +2,9 @@
 
 #include <QStringList>
 
-// Throws UsageError naming the first exclusion that is not a valid glob.
-void checkExclusions(const QStringList &exclusions);
+// Throws UsageError naming the first exclusion that is not a valid glob,
+// and the option that gave it ("allow-wide '[' is not a valid glob").
+void checkExclusions(const QStringList &exclusions, const QString &option = QStringLiteral("exclude"));
 
 // The exclusions of a list as a person types it, on the command line or in
 // the window: comma-separated, each trimmed ("gap, margin" is gap and margin).

@@ -54,7 +54,7 @@ std::optional<QString> problemWith(const ExtractOption &option, const ExtractVal
     }
     case ExtractKind::globs:
         try {
-            checkExclusions(std::get<QStringList>(value));
+            checkExclusions(std::get<QStringList>(value), key);
         } catch (const UsageError &error) {
             return error.message();
         }

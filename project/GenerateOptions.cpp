@@ -296,7 +296,7 @@ std::optional<QString> problemWith(const GenerateOption &option, const OptionVal
     }
     case OptionKind::names:
         try {
-            checkExclusions(std::get<QStringList>(value));
+            checkExclusions(std::get<QStringList>(value), QString::fromLatin1(option.key));
         } catch (const UsageError &error) {
             return error.message();
         }

@@ -29,6 +29,7 @@ TEST(ExtractOptions, OneValidatorNamesTheKey)
         {"keep-values", QStringList{QStringLiteral("1dp"), QStringLiteral(".5sp")}, nullptr},
         {"keep-values", QStringList{QStringLiteral("1px")}, "keep-values takes sizes in dp, dip or sp, as \"1dp\", not '1px'"},
         {"keep-attributes", QStringList{QStringLiteral("app:layout_constraint*")}, nullptr},
+        {"keep-attributes", QStringList{QStringLiteral("app:[")}, "keep-attributes 'app:[' is not a valid glob"},
         {"name-form", QStringLiteral("size_{number}{unit}"), nullptr},
         {"name-form", QStringLiteral("size"), "name-form: "},
         {"drawable-sizes", true, nullptr},

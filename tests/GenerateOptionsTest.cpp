@@ -72,6 +72,8 @@ TEST(GenerateOptions, OneValidatorRefusesWhatNoDoorTakes)
         {"widths", QList<int>{}, "widths must name at least one width"},
         {"max-scale", 50, "max-scale must be a factor from 1 to 100 with at most two decimals (2, 1.5), or 0 for none"},
         {"exclude", QStringList{QStringLiteral("[")}, "exclude '[' is not a valid glob (* any text, ? one character, [abc] one of them)"},
+        // Each list of globs names itself.
+        {"allow-wide", QStringList{QStringLiteral("a"), QStringLiteral("b[")}, "allow-wide 'b[' is not a valid glob (* any text, ? one character, [abc] one of them)"},
         {"output-res", QStringLiteral("res/values"),
          "the output res folder res/values is a values folder, and Android reads no values folders inside one: name the res folder that holds it"},
     };
