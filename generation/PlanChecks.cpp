@@ -1,6 +1,7 @@
 #include "generation/PlanChecks.h"
 
 #include "base/Failure.h"
+#include "generation/PlanNotes.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -162,7 +163,7 @@ QStringList belowTheTouchTarget(const std::map<QString, Target> &targets)
     }
     QStringList found;
     for (const auto &[definition, first] : smallest.inFilesOrder())
-        found << QStringLiteral("%1:%2: %3 \"%4\": %5 gives %6 at smallest width %7dp")
+        found << noteWords("%1:%2: %3 \"%4\": %5 gives %6 at smallest width %7dp")
                      .arg(definition->file->shown)
                      .arg(definition->entry->line)
                      .arg(definition->entry->element.name(), definition->entry->name, definition->entry->value, first.second)
@@ -190,7 +191,7 @@ QStringList widerThanTheScreen(const std::map<QString, Target> &targets, const Q
     }
     QStringList notes;
     for (const auto &[definition, first] : widest.inFilesOrder())
-        notes << QStringLiteral("%1:%2: %3 \"%4\" is %5 at smallest width %6dp, wider than the screen")
+        notes << noteWords("%1:%2: %3 \"%4\" is %5 at smallest width %6dp, wider than the screen")
                      .arg(definition->file->shown)
                      .arg(definition->entry->line)
                      .arg(definition->entry->element.name(), definition->entry->name, first.second)

@@ -1,5 +1,6 @@
 #include "generation/PlanNotes.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
 
@@ -16,6 +17,8 @@ SourcePlace placeOf(const QString &text)
 
 } // namespace
 
+QString noteWords(const char *english) { return QCoreApplication::translate("PlanNotes", english); }
+
 std::vector<PlanNote> notesOf(const GenerationPlan &plan)
 {
     using Kind = PlanNote::Kind;
@@ -26,41 +29,41 @@ std::vector<PlanNote> notesOf(const GenerationPlan &plan)
             notes.push_back({kind, placed ? placeOf(shown) : SourcePlace(), form.arg(shown)});
         }
     };
-    add(Kind::unmatchedExclusion, plan.unmatchedExclusions, QStringLiteral("exclude '%1' matches no dimension"), false);
-    add(Kind::widerThanTheScreen, plan.widerThanTheScreen, QStringLiteral("%1 (allow-wide in dimenscale.toml lets it be)"));
+    add(Kind::unmatchedExclusion, plan.unmatchedExclusions, noteWords("exclude '%1' matches no dimension"), false);
+    add(Kind::widerThanTheScreen, plan.widerThanTheScreen, noteWords("%1 (allow-wide in dimenscale.toml lets it be)"));
     if (!plan.belowTheTouchTarget.isEmpty()) {
         const QString &first = plan.belowTheTouchTarget.front();
         const qsizetype count = plan.belowTheTouchTarget.size();
         notes.push_back({Kind::belowTheTouchTarget, placeOf(QDir::toNativeSeparators(first)),
-                         QStringLiteral("%1 of 48dp or more %2 smaller than 48dp, the least touch target of Android's accessibility guidance "
-                                        "(%3%4): min-scale = 1 in dimenscale.toml (or --min-scale 1) keeps every value at least as written, "
-                                        "exclude keeps one as written")
-                             .arg(count == 1 ? QStringLiteral("1 value") : QStringLiteral("%1 values").arg(count),
-                                  count == 1 ? QStringLiteral("becomes") : QStringLiteral("become"), QDir::toNativeSeparators(first),
+                         noteWords("%1 of 48dp or more %2 smaller than 48dp, the least touch target of Android's accessibility guidance "
+                                   "(%3%4): min-scale = 1 in dimenscale.toml (or --min-scale 1) keeps every value at least as written, "
+                                   "exclude keeps one as written")
+                             .arg(count == 1 ? noteWords("1 value") : noteWords("%1 values").arg(count),
+                                  count == 1 ? noteWords("becomes") : noteWords("become"), QDir::toNativeSeparators(first),
                                   count == 1 ? QString() : QStringLiteral("; ..."))});
     }
-    add(Kind::tier, plan.tiers, QStringLiteral("%1 is hand-written: read as a tier, never changed"));
+    add(Kind::tier, plan.tiers, noteWords("%1 is hand-written: read as a tier, never changed"));
     add(Kind::tierKept, plan.tiersKept,
-        QStringLiteral("%1 is hand-written at a width not in the list, which --overwrite does not replace: kept, and devices of those "
-                       "smallest widths take its values"));
+        noteWords("%1 is hand-written at a width not in the list, which --overwrite does not replace: kept, and devices of those "
+                  "smallest widths take its values"));
     add(Kind::copy, plan.copies,
-        QStringLiteral("%1 is a copy of a generated file in a place no run made it, so it is yours: read as a hand-written file, never "
-                       "replaced or removed"));
+        noteWords("%1 is a copy of a generated file in a place no run made it, so it is yours: read as a hand-written file, never "
+                  "replaced or removed"));
     add(Kind::withProducts, plan.withProducts,
-        QStringLiteral("%1 is defined for build products (product=...), which the build picks between: not scaled, every device keeps the "
-                       "app's values"));
+        noteWords("%1 is defined for build products (product=...), which the build picks between: not scaled, every device keeps the "
+                  "app's values"));
     add(Kind::keptBeside, plan.keptBeside,
-        QStringLiteral("%1 holds resources other than dimensions, so it is kept; its dimensions are generated beside it"));
+        noteWords("%1 holds resources other than dimensions, so it is kept; its dimensions are generated beside it"));
     if (!plan.alsoRead.isEmpty()) {
         QStringList shown;
         for (const QString &file : plan.alsoRead)
             shown << QDir::toNativeSeparators(file);
-        notes.push_back({Kind::alsoRead, {}, QStringLiteral("also read, so that their values keep winning where they did: %1").arg(shown.join(QStringLiteral(", ")))});
+        notes.push_back({Kind::alsoRead, {}, noteWords("also read, so that their values keep winning where they did: %1").arg(shown.join(QStringLiteral(", ")))});
     }
-    add(Kind::skipped, plan.skipped, QStringLiteral("%1, so it was not read"));
+    add(Kind::skipped, plan.skipped, noteWords("%1, so it was not read"));
     if (!plan.widerThanTheScreen.isEmpty())
         notes.push_back({Kind::widerThanTheScreenHint, {},
-                         QStringLiteral("exclude keeps a value wider than the screen as written at every width (exclude = [...] in "
-                                        "dimenscale.toml, or --exclude NAME); allow-wide lets it be scaled without a note")});
+                         noteWords("exclude keeps a value wider than the screen as written at every width (exclude = [...] in "
+                                   "dimenscale.toml, or --exclude NAME); allow-wide lets it be scaled without a note")});
     return notes;
 }

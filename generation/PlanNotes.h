@@ -51,5 +51,10 @@ struct PlanNote {
     QString text;
 };
 
+// A note's words in the language of the program's translation, as the
+// window installs one: the command line has none, and says them as
+// written here. Translated in the context "PlanNotes".
+QString noteWords(const char *english);
+
 // The notes of a plan, in the order a reader takes them.
 std::vector<PlanNote> notesOf(const GenerationPlan &plan);

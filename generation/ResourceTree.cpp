@@ -4,6 +4,7 @@
 #include "base/Failure.h"
 #include "generation/GeneratedMarker.h"
 #include "generation/IgnoredByAndroid.h"
+#include "generation/PlanNotes.h"
 #include "xml/ExistingFile.h"
 
 #include <QDir>
@@ -206,7 +207,7 @@ ResourceTree ResourceTree::read(const QString &res, const QString &shownFrom, bo
                     continue;
                 const QString path = folderPath + u'/' + fileEntry.name;
                 if (inSmallestWidthFolder && !fileEntry.isRegularFile) {
-                    skipped[i] << QStringLiteral("%1 is not a regular file").arg(tree.shownPath(path));
+                    skipped[i] << noteWords("%1 is not a regular file").arg(tree.shownPath(path));
                     continue;
                 }
                 try {

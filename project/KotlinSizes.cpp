@@ -1,5 +1,7 @@
 #include "project/KotlinSizes.h"
 
+#include "generation/PlanNotes.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -64,16 +66,16 @@ QString nothingToScaleNote(const QStringList &resFolders, const QString &shownFr
     for (const QString &res : resFolders)
         shown << QDir::toNativeSeparators(QDir(shownFrom).relativeFilePath(res));
     // Many res folders are counted: the note stays a line a person reads.
-    const QString folders = shown.size() > 3 ? QStringLiteral("the %1 res folders read").arg(shown.size()) : shown.join(QStringLiteral(", "));
-    const QString read = shown.isEmpty() ? QStringLiteral("the files read hold no dimension resource (<dimen>), so there is nothing to scale")
-                                         : QStringLiteral("the values folders of %1 hold no dimension resource (<dimen>), so there is nothing to scale")
+    const QString folders = shown.size() > 3 ? noteWords("the %1 res folders read").arg(shown.size()) : shown.join(QStringLiteral(", "));
+    const QString read = shown.isEmpty() ? noteWords("the files read hold no dimension resource (<dimen>), so there is nothing to scale")
+                                         : noteWords("the values folders of %1 hold no dimension resource (<dimen>), so there is nothing to scale")
                                                .arg(folders);
     const KotlinSizes kotlin = kotlinSizesOf(resFolders);
     if (kotlin.literals == 0)
         return read;
-    return read + QStringLiteral("; the app's Kotlin code writes %1 sizes as literals (16.dp, 14.sp, in %2 files; extract --kotlin lists "
-                                 "them): Compose sizes in code, which dimenscale does not rewrite; a size it should scale goes in "
-                                 "values/dimens.xml, read with dimensionResource()")
+    return read + noteWords("; the app's Kotlin code writes %1 sizes as literals (16.dp, 14.sp, in %2 files; extract --kotlin lists "
+                            "them): Compose sizes in code, which dimenscale does not rewrite; a size it should scale goes in "
+                            "values/dimens.xml, read with dimensionResource()")
                       .arg(kotlin.literals)
                       .arg(kotlin.files);
 }

@@ -1,5 +1,6 @@
 #include "project/RunNotes.h"
 
+#include "generation/PlanNotes.h"
 #include "project/AppFolders.h"
 #include "project/GradleSettings.h"
 #include "project/KotlinSizes.h"
@@ -115,7 +116,7 @@ std::optional<DedupingNeed> dedupingNeedOf(const GenerationPlan &plan, const Run
         need.buildFiles << file.shown;
     }
     if (buildFiles.empty() && withoutOne)
-        groovy << QStringLiteral("the module's build.gradle");
+        groovy << noteWords("the module's build.gradle");
     if (groovy.isEmpty() && kotlin.isEmpty())
         return std::nullopt;
     QStringList lines;
@@ -127,11 +128,11 @@ std::optional<DedupingNeed> dedupingNeedOf(const GenerationPlan &plan, const Run
     const QString first = QDir::toNativeSeparators(plan.lostToDeduping.front());
     need.note = {PlanNote::Kind::deduping,
                  {first.section(QStringLiteral(": "), 0, 0), 0},
-                 QStringLiteral("aapt2, which the Android plugin links with, would take %1 (%2%3) from some devices: it removes "
-                                "entries it takes for duplicates that those devices need, unless it links without resource "
-                                "deduping: add to the android block of %4 (dimenscale.gradle does so for its builds)")
-                     .arg(names == 1 ? QStringLiteral("the value of 1 dimension") : QStringLiteral("the values of %1 dimensions").arg(names), first,
-                          names == 1 ? QString() : QStringLiteral(", ..."), lines.join(QStringLiteral("; and of ")))};
+                 noteWords("aapt2, which the Android plugin links with, would take %1 (%2%3) from some devices: it removes "
+                           "entries it takes for duplicates that those devices need, unless it links without resource "
+                           "deduping: add to the android block of %4 (dimenscale.gradle does so for its builds)")
+                     .arg(names == 1 ? noteWords("the value of 1 dimension") : noteWords("the values of %1 dimensions").arg(names), first,
+                          names == 1 ? QString() : QStringLiteral(", ..."), lines.join(noteWords("; and of ")))};
     return need;
 }
 
@@ -150,8 +151,8 @@ std::vector<PlanNote> staleLeftNotesOf(const GenerationPlan &plan)
         const QString shown = QDir::toNativeSeparators(file.path);
         notes.push_back({PlanNote::Kind::staleLeft,
                          {shown, 0},
-                         QStringLiteral("%1 is generated, but no longer made by this run; made before dimenscale-cli recorded digests, it "
-                                        "may have been edited, so it is left: remove it with: %2")
+                         noteWords("%1 is generated, but no longer made by this run; made before dimenscale-cli recorded digests, it "
+                                   "may have been edited, so it is left: remove it with: %2")
                              .arg(shown, removalCommand(file.path))});
     }
     return notes;

@@ -633,6 +633,12 @@ void GenerateWindowTest::speaksChineseWhereTheSystemDoes()
     QVERIFY(std::any_of(labels.cbegin(), labels.cend(), [](const QLabel *label) { return label->text() == QStringLiteral("手机"); }));
     // The settings' labels, which the options' table gives.
     QCOMPARE(control<QLabel>("lblMaxScale")->text(), QStringLiteral("最大缩放倍数(&L)："));
+    // And the run's notes, which the command line says in English.
+    writeApp();
+    write(QStringLiteral("dimenscale.toml"), "[generate]\nwidths = [360, 600, 720]\nexclude = [\"divider_*\"]\n");
+    window->openFolder(folder->path());
+    waitForIdle();
+    QVERIFY2(results().contains(QStringLiteral("注意：exclude 'divider_*' 未匹配任何尺寸")), qPrintable(results().join(u'\n')));
     QVERIFY(installTranslation(QLocale(QLocale::French, QLocale::France)) == nullptr);
 }
 

@@ -577,4 +577,119 @@ Save anyway?</source>
         <translation>%1，已限制</translation>
     </message>
 </context>
+<context>
+    <name>PlanNotes</name>
+    <message>
+        <source>exclude &apos;%1&apos; matches no dimension</source>
+        <translation>exclude &apos;%1&apos; 未匹配任何尺寸</translation>
+    </message>
+    <message>
+        <source>%1 (allow-wide in dimenscale.toml lets it be)</source>
+        <translation>%1（dimenscale.toml 中的 allow-wide 可以允许它）</translation>
+    </message>
+    <message>
+        <source>%1 of 48dp or more %2 smaller than 48dp, the least touch target of Android&apos;s accessibility guidance (%3%4): min-scale = 1 in dimenscale.toml (or --min-scale 1) keeps every value at least as written, exclude keeps one as written</source>
+        <translation>%1（48dp 或以上）缩放后%2小于 48dp，即 Android 无障碍指南中最小的触控目标（%3%4）：dimenscale.toml 中的 min-scale = 1（或 --min-scale 1）让每个值至少保持原值，exclude 让某个值保持原样</translation>
+    </message>
+    <message>
+        <source>1 value</source>
+        <translation>1 个值</translation>
+    </message>
+    <message>
+        <source>%1 values</source>
+        <translation>%1 个值</translation>
+    </message>
+    <message>
+        <source>becomes</source>
+        <translation>变得</translation>
+    </message>
+    <message>
+        <source>become</source>
+        <translation>变得</translation>
+    </message>
+    <message>
+        <source>%1 is hand-written: read as a tier, never changed</source>
+        <translation>%1 是手写的：作为层级读取，从不更改</translation>
+    </message>
+    <message>
+        <source>%1 is hand-written at a width not in the list, which --overwrite does not replace: kept, and devices of those smallest widths take its values</source>
+        <translation>%1 是手写的，其宽度不在列表中，--overwrite 不会替换它：保留它，这些最小宽度的设备使用它的值</translation>
+    </message>
+    <message>
+        <source>%1 is a copy of a generated file in a place no run made it, so it is yours: read as a hand-written file, never replaced or removed</source>
+        <translation>%1 是生成文件的副本，所在位置没有任何运行生成过它，因此它属于你：作为手写文件读取，从不替换或删除</translation>
+    </message>
+    <message>
+        <source>%1 is defined for build products (product=...), which the build picks between: not scaled, every device keeps the app&apos;s values</source>
+        <translation>%1 是为构建产品（product=...）定义的，由构建在其间选择：不缩放，每台设备保留应用的值</translation>
+    </message>
+    <message>
+        <source>%1 holds resources other than dimensions, so it is kept; its dimensions are generated beside it</source>
+        <translation>%1 包含尺寸以外的资源，因此保留它；它的尺寸生成在它旁边</translation>
+    </message>
+    <message>
+        <source>also read, so that their values keep winning where they did: %1</source>
+        <translation>也读取了这些文件，以便它们的值在原来胜出的地方继续胜出：%1</translation>
+    </message>
+    <message>
+        <source>%1, so it was not read</source>
+        <translation>%1，因此未读取</translation>
+    </message>
+    <message>
+        <source>exclude keeps a value wider than the screen as written at every width (exclude = [...] in dimenscale.toml, or --exclude NAME); allow-wide lets it be scaled without a note</source>
+        <translation>exclude 让比屏幕还宽的值在每个宽度都保持原样（dimenscale.toml 中的 exclude = [...]，或 --exclude NAME）；allow-wide 让它照常缩放而不再提示</translation>
+    </message>
+    <message>
+        <source>%1:%2: %3 &quot;%4&quot;: %5 gives %6 at smallest width %7dp</source>
+        <translation>%1:%2: %3 “%4”：%5 在最小宽度 %7dp 时变为 %6</translation>
+    </message>
+    <message>
+        <source>%1:%2: %3 &quot;%4&quot; is %5 at smallest width %6dp, wider than the screen</source>
+        <translation>%1:%2: %3 “%4” 在最小宽度 %6dp 时为 %5，比屏幕还宽</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 不是普通文件</translation>
+    </message>
+    <message>
+        <source>the module&apos;s build.gradle</source>
+        <translation>该模块的 build.gradle</translation>
+    </message>
+    <message>
+        <source>aapt2, which the Android plugin links with, would take %1 (%2%3) from some devices: it removes entries it takes for duplicates that those devices need, unless it links without resource deduping: add to the android block of %4 (dimenscale.gradle does so for its builds)</source>
+        <translation>Android 插件链接时所用的 aapt2 会让部分设备失去%1（%2%3）：它会删除它视为重复、而这些设备需要的条目，除非链接时不做资源去重：请在以下文件的 android 块中添加：%4（dimenscale.gradle 在它的构建中会这样做）</translation>
+    </message>
+    <message>
+        <source>the value of 1 dimension</source>
+        <translation> 1 个尺寸的值</translation>
+    </message>
+    <message>
+        <source>the values of %1 dimensions</source>
+        <translation> %1 个尺寸的值</translation>
+    </message>
+    <message>
+        <source>; and of </source>
+        <translation>；以及 </translation>
+    </message>
+    <message>
+        <source>%1 is generated, but no longer made by this run; made before dimenscale-cli recorded digests, it may have been edited, so it is left: remove it with: %2</source>
+        <translation>%1 是生成的，但此次运行不再生成它；它生成于 dimenscale-cli 记录摘要之前，可能已被编辑，因此保留：可用以下命令删除：%2</translation>
+    </message>
+    <message>
+        <source>the %1 res folders read</source>
+        <translation>读取的 %1 个 res 文件夹</translation>
+    </message>
+    <message>
+        <source>the files read hold no dimension resource (&lt;dimen&gt;), so there is nothing to scale</source>
+        <translation>读取的文件中没有尺寸资源（&lt;dimen&gt;），因此没有可缩放的内容</translation>
+    </message>
+    <message>
+        <source>the values folders of %1 hold no dimension resource (&lt;dimen&gt;), so there is nothing to scale</source>
+        <translation>%1 的 values 文件夹中没有尺寸资源（&lt;dimen&gt;），因此没有可缩放的内容</translation>
+    </message>
+    <message>
+        <source>; the app&apos;s Kotlin code writes %1 sizes as literals (16.dp, 14.sp, in %2 files; extract --kotlin lists them): Compose sizes in code, which dimenscale does not rewrite; a size it should scale goes in values/dimens.xml, read with dimensionResource()</source>
+        <translation>；应用的 Kotlin 代码以字面量写了 %1 个尺寸（16.dp、14.sp，在 %2 个文件中；extract --kotlin 会列出它们）：这是 Compose 写在代码中的尺寸，dimenscale 不会改写；需要缩放的尺寸请放进 values/dimens.xml，用 dimensionResource() 读取</translation>
+    </message>
+</context>
 </TS>
