@@ -40,7 +40,10 @@ bool androidJudgeBuilt()
 #endif
 }
 
-QString linkedApk(const QStringList &resLowestFirst, Linking linking, const QString &folder)
+namespace {
+
+// aapt2 link's command into folder, a manifest of its own there, without the inputs.
+QList<QByteArray> linkCommand(Linking linking, const QString &folder, const QString &apk)
 {
     const QString manifest = QDir(folder).filePath(QStringLiteral("AndroidManifest.xml"));
     QFile file(manifest);
@@ -48,11 +51,44 @@ QString linkedApk(const QStringList &resLowestFirst, Linking linking, const QStr
         ADD_FAILURE() << "cannot write " << manifest.toStdString();
     file.write(QByteArray("<manifest xmlns:android=\"http://schemas.android.com/apk/res/android\" package=\"") + package + "\"/>\n");
     file.close();
-    const QString apk = QDir(folder).filePath(linking == Linking::asThePluginLinks ? QStringLiteral("deduped.apk") : QStringLiteral("app.apk"));
     QList<QByteArray> link{"/usr/bin/aapt2", "link", "-o", QFile::encodeName(apk), "-I", framework, "--manifest", QFile::encodeName(manifest),
                            "--auto-add-overlay"};
     if (linking == Linking::withoutDeduping)
         link << "--no-resource-deduping";
+    return link;
+}
+
+QString apkIn(Linking linking, const QString &folder)
+{
+    return QDir(folder).filePath(linking == Linking::asThePluginLinks ? QStringLiteral("deduped.apk") : QStringLiteral("app.apk"));
+}
+
+} // namespace
+
+QString linkedApkOfCompiled(const std::vector<QStringList> &layersLowestFirst, Linking linking, const QString &folder)
+{
+    const QString apk = apkIn(linking, folder);
+    QList<QByteArray> link = linkCommand(linking, folder, apk);
+    for (size_t i = 0; i < layersLowestFirst.size(); ++i) {
+        for (const QString &flat : layersLowestFirst[i]) {
+            // The first layer is the base; each later one overlays those before it.
+            if (i > 0)
+                link << "-R";
+            link << QFile::encodeName(flat);
+        }
+    }
+    const CliRun run = runProgram(link);
+    if (run.exitCode != 0) {
+        ADD_FAILURE() << "aapt2 link: " << run.standardError.toStdString();
+        return {};
+    }
+    return apk;
+}
+
+QString linkedApk(const QStringList &resLowestFirst, Linking linking, const QString &folder)
+{
+    const QString apk = apkIn(linking, folder);
+    QList<QByteArray> link = linkCommand(linking, folder, apk);
     for (qsizetype i = 0; i < resLowestFirst.size(); ++i) {
         const QByteArray compiled = QFile::encodeName(QDir(folder).filePath(QStringLiteral("layer%1.zip").arg(i)));
         const CliRun run = runProgram({"/usr/bin/aapt2", "compile", "--dir", QFile::encodeName(resLowestFirst[i]), "-o", compiled});

@@ -45,6 +45,9 @@ inline double resolutionOf(double value) { return (value >= 256 || value <= -256
 // first, each overlaid on those before it (as Gradle merges a variant's
 // source sets), into folder; empty, with a test failure, where aapt2 refuses.
 QString linkedApk(const QStringList &resLowestFirst, Linking linking, const QString &folder);
+// The same of files aapt2 compiled already (.flat, as a build's merged
+// resources and a library's AAR hold them), layer by layer.
+QString linkedApkOfCompiled(const std::vector<QStringList> &layersLowestFirst, Linking linking, const QString &folder);
 
 // Android's resource selection over one APK.
 class ApkJudge {

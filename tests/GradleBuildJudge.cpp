@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -38,6 +39,48 @@ TEST(GradleBuild, EveryDeviceOfEveryVariantGetsItsValueScaled)
     const QStringList apks = QDir(before).entryList({QStringLiteral("*.apk")});
     ASSERT_FALSE(apks.isEmpty());
     expectEveryDeviceScaled(apksIn(before, apks), apksIn(setting("JUDGE_AFTER"), apks), widths());
+}
+
+// The compiled resources of a variant as the build of today links them: the
+// library's (its AAR's, which the app's module consumes in its release
+// variant), and the app's variant merged over them. The Android plugin 2.2.2
+// with aapt2 here puts no library resource in the app's APK, so the
+// library's values below the app's are judged where they are.
+std::vector<QStringList> compiledLayersOf(const QString &project, const QString &flavour, const QString &type)
+{
+    std::vector<QStringList> layers;
+    for (const QString &folder : {project + QStringLiteral("/lib/build/intermediates/bundles/release/res"),
+                                  project + QStringLiteral("/app/build/intermediates/res/merged/%1/%2").arg(flavour, type)}) {
+        QStringList flats;
+        for (const QString &name : QDir(folder).entryList({QStringLiteral("*.flat")}, QDir::Files))
+            flats << QDir(folder).filePath(name);
+        EXPECT_FALSE(flats.isEmpty()) << folder.toStdString() << " holds no compiled resource";
+        layers.push_back(flats);
+    }
+    return layers;
+}
+
+TEST(GradleBuild, TheLibrarysValuesBelowTheAppsAreScaledToo)
+{
+    const QString before = setting("JUDGE_PROJECT_BEFORE");
+    if (before.isEmpty())
+        GTEST_SKIP() << "run by scripts/test-gradle";
+    std::map<QString, Table> was;
+    std::map<QString, Table> is;
+    QTemporaryDir apks;
+    for (const QString &flavour : {QStringLiteral("free"), QStringLiteral("paid")}) {
+        for (const QString &type : {QStringLiteral("debug"), QStringLiteral("release")}) {
+            const QString variant = flavour + u'-' + type;
+            for (const auto &[project, tables] : {std::pair{before, &was}, std::pair{setting("JUDGE_PROJECT_AFTER"), &is}}) {
+                const QString folder = apks.filePath(variant + (tables == &was ? QStringLiteral("-before") : QStringLiteral("-after")));
+                QDir().mkpath(folder);
+                (*tables)[variant] = tableOfApk(linkedApkOfCompiled(compiledLayersOf(project, flavour, type), Linking::withoutDeduping, folder));
+            }
+            // The library's own name reaches the APK linked so, unlike the plugin's.
+            EXPECT_TRUE(was.at(variant)->dimensionNames().contains(QStringLiteral("inset"))) << variant.toStdString();
+        }
+    }
+    expectEveryDeviceScaled(was, is, widths());
 }
 
 TEST(GradleBuild, TheFilesGeneratedIntoTheSourceSetsAgree)
