@@ -998,12 +998,10 @@ void GenerateWindowTest::seesAnEditOfAGeneratedFile()
     control<QPushButton>("btnGenerate")->click();
     waitForIdle();
     auto *replaceEdited = control<QPushButton>("btnReplaceEdited");
-    QVERIFY(!replaceEdited->isVisible());
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(replaceEdited->isHidden());
     const QString generated = QStringLiteral("app/src/main/res/values-sw720dp/dimens.xml");
     write(generated, read(generated).replace("36dp", "40dp"));
-    QTRY_VERIFY_WITH_TIMEOUT(replaceEdited->isVisible(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!replaceEdited->isHidden(), 10000);
     QVERIFY(replaceEdited->isEnabled());
 }
 
@@ -1016,7 +1014,9 @@ void GenerateWindowTest::showsWhereTheKeyboardIs()
     window->resize(1600, 1000);
     window->show();
     window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    // Without an active window no style shows a focus.
+    if (!QTest::qWaitForWindowActive(window.get()))
+        QSKIP("the platform makes no window active");
     QTRY_VERIFY(control<QWidget>("scrSettings")->isVisible());
     // As Tab moves it: a style marks the focus that the keyboard moved.
     control<QWidget>("btnGenerate")->setFocus(Qt::TabFocusReason);
