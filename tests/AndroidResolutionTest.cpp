@@ -391,18 +391,9 @@ TEST(AndroidResolution, RandomTreesGiveEveryDeviceItsDesignersValue)
 {
     if (!androidJudgeBuilt())
         GTEST_SKIP() << "Android's resource selection (libandroidfw) is not there for this build";
-    const QByteArray count = qgetenv("DIMENSCALE_DIFFERENTIAL_TREES");
-    const QByteArray first = qgetenv("DIMENSCALE_DIFFERENTIAL_FIRST");
-    const uint32_t from = first.isEmpty() ? 1 : first.toUInt();
-    const uint32_t trees = count.isEmpty() ? 200 : count.toUInt();
-    std::vector<uint32_t> seeds;
-    for (uint32_t seed = from; seed < from + trees; ++seed)
-        seeds.push_back(seed);
-    // Trees that once found a fault: an entry for night devices at one
-    // density that aapt2's deduping removes, though mdpi devices need it.
-    if (first.isEmpty())
-        seeds.push_back(4190);
-    for (const uint32_t seed : seeds) {
+    // 4190 once found a fault: an entry for night devices at one density
+    // that aapt2's deduping removes, though mdpi devices need it.
+    for (const uint32_t seed : differentialSeeds("DIMENSCALE_DIFFERENTIAL_TREES", 200, {4190})) {
         if (HasFailure())
             break;
         TestFolder project;

@@ -301,18 +301,9 @@ TEST(Project, RandomAppsOverALibraryGiveEveryDeviceItsDesignersValue)
 {
     const QList<int> someWidths{320, 360, 600, 720, 1024};
     // As many as DIMENSCALE_DIFFERENTIAL_APPS says in a longer run (scripts/differential).
-    const QByteArray count = qgetenv("DIMENSCALE_DIFFERENTIAL_APPS");
-    const QByteArray first = qgetenv("DIMENSCALE_DIFFERENTIAL_FIRST");
-    const uint32_t from = first.isEmpty() ? 1 : first.toUInt();
-    const uint32_t apps = count.isEmpty() ? 40 : count.toUInt();
-    std::vector<uint32_t> seeds;
-    for (uint32_t seed = from; seed < from + apps; ++seed)
-        seeds.push_back(seed);
-    // Apps that once found a fault: a library's copy for wide windows more
+    // 800 once found a fault: a library's copy for wide windows more
     // specific than any combination of the app's own folders, among densities.
-    if (first.isEmpty())
-        seeds.push_back(800);
-    for (const uint32_t seed : seeds) {
+    for (const uint32_t seed : differentialSeeds("DIMENSCALE_DIFFERENTIAL_APPS", 40, {800})) {
         if (HasFailure())
             break;
         TestFolder folder;

@@ -9,12 +9,31 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtGlobal>
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <random>
 #include <set>
 #include <vector>
+
+// The seeds of a differential run: from DIMENSCALE_DIFFERENTIAL_FIRST (1 by
+// default), as many as the variable countVariable says (byDefault without
+// one); in a run of the tests, the seeds that once found a fault as well.
+inline std::vector<uint32_t> differentialSeeds(const char *countVariable, uint32_t byDefault, std::initializer_list<uint32_t> onceFailed)
+{
+    const QByteArray count = qgetenv(countVariable);
+    const QByteArray first = qgetenv("DIMENSCALE_DIFFERENTIAL_FIRST");
+    const uint32_t from = first.isEmpty() ? 1 : first.toUInt();
+    const uint32_t many = count.isEmpty() ? byDefault : count.toUInt();
+    std::vector<uint32_t> seeds;
+    for (uint32_t seed = from; seed < from + many; ++seed)
+        seeds.push_back(seed);
+    if (first.isEmpty())
+        seeds.insert(seeds.end(), onceFailed);
+    return seeds;
+}
 
 // folder/file under res -> its bytes.
 using RandomTree = std::map<QString, QByteArray>;
