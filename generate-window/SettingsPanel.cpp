@@ -72,28 +72,9 @@ void SettingsPanel::addField(const GenerateOption &option)
         break;
     }
     case OptionKind::factor:
-    case OptionKind::strength: {
-        auto *spin = new QDoubleSpinBox(this);
-        const bool factor = option.kind == OptionKind::factor;
-        // A factor's 0 is none of its own ("no limit"), shown below its least.
-        spin->setRange(factor ? 0 : followedBy(option) != nullptr ? followsTheOther : option.lowest / 100.0, option.highest / 100.0);
-        spin->setSingleStep(option.step / 100.0);
-        spin->setSpecialValueText(translated(option.noneText));
-        if (factor)
-            spin->setSuffix(QStringLiteral("×"));
-        const QString key = QString::fromLatin1(option.key);
-        connect(spin, &QDoubleSpinBox::valueChanged, this, [this, spin, key, factor, least = option.lowest / 100.0](double value) {
-            // None and the least are neighbours: a factor between them is no door's.
-            if (factor && value > 0 && value < least) {
-                const QSignalBlocker block(spin);
-                spin->setValue(lastFactor_[key] < least ? least : 0);
-            }
-            lastFactor_[key] = spin->value();
-            emit changed();
-        });
-        field = spin;
+    case OptionKind::strength:
+        field = hundredthsField(option);
         break;
-    }
     case OptionKind::names: {
         auto *edit = new QLineEdit(this);
         edit->setPlaceholderText(QCoreApplication::translate("GenerateOptions", "names and globs, comma-separated: divider_*, fab_size"));
@@ -123,6 +104,29 @@ void SettingsPanel::addField(const GenerateOption &option)
         static_cast<QDoubleSpinBox *>(field)->setValue(followsTheOther);
     else
         setValue(option, valueIn(GenerationSettings(), option));
+}
+
+QDoubleSpinBox *SettingsPanel::hundredthsField(const GenerateOption &option)
+{
+    auto *spin = new QDoubleSpinBox(this);
+    const bool factor = option.kind == OptionKind::factor;
+    // A factor's 0 is none of its own ("no limit"), shown below its least.
+    spin->setRange(factor ? 0 : followedBy(option) != nullptr ? followsTheOther : option.lowest / 100.0, option.highest / 100.0);
+    spin->setSingleStep(option.step / 100.0);
+    spin->setSpecialValueText(translated(option.noneText));
+    if (factor)
+        spin->setSuffix(QStringLiteral("×"));
+    const QString key = QString::fromLatin1(option.key);
+    connect(spin, &QDoubleSpinBox::valueChanged, this, [this, spin, key, factor, least = option.lowest / 100.0](double value) {
+        // None and the least are neighbours: a factor between them is no door's.
+        if (factor && value > 0 && value < least) {
+            const QSignalBlocker block(spin);
+            spin->setValue(lastFactor_[key] < least ? least : 0);
+        }
+        lastFactor_[key] = spin->value();
+        emit changed();
+    });
+    return spin;
 }
 
 OptionValues SettingsPanel::options() const

@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+class QDoubleSpinBox;
 class QFormLayout;
 
 // The settings of a generation that the window shows, made from the
@@ -36,6 +37,8 @@ signals:
 
 private:
     void addField(const GenerateOption &option);
+    // The field of a factor or a strength, in hundredths.
+    QDoubleSpinBox *hundredthsField(const GenerateOption &option);
     void setValue(const GenerateOption &option, const OptionValue &value);
 
     QFormLayout *layout_;
