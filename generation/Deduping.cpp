@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <numeric>
+#include <set>
 #include <tuple>
 
 namespace {
@@ -324,6 +325,10 @@ std::vector<bool> removedByDeduping(const std::vector<Qualifiers> &qualifiers, c
         configurations.push_back(configurationOf(qualifiers[i]));
         compiled.push_back(compiledValue(values[i]));
     }
+    // A value is removed only where another holds it too.
+    std::vector<bool> removed(configurations.size(), false);
+    if (std::set<QString>(compiled.cbegin(), compiled.cend()).size() == compiled.size())
+        return removed;
     std::vector<int> order(configurations.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return sortsBefore(configurations[size_t(a)], configurations[size_t(b)]); });
@@ -333,7 +338,6 @@ std::vector<bool> removedByDeduping(const std::vector<Qualifiers> &qualifiers, c
         node->value = i;
         tree.add(tree.root, std::move(node));
     }
-    std::vector<bool> removed(configurations.size(), false);
     // Bottom up: the children of a node before it; a value removed no longer counts.
     const auto visit = [&](const auto &self, const Node &node) -> void {
         for (const std::unique_ptr<Node> &child : node.children)

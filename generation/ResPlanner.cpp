@@ -159,11 +159,14 @@ Qualifiers withDensity(const Qualifiers &qualifiers, int density)
     return qualifiers.with(QualifierKind::density, QStringLiteral("%1dpi").arg(density));
 }
 
-// Whether a device would take an entry added at configuration over those there.
-bool takesNew(std::vector<Qualifiers> configurations, const Qualifiers &configuration, const Qualifiers &device)
+// Whether a device would take an entry added at configuration over those
+// there; configurations is as it was after.
+bool takesNew(std::vector<Qualifiers> &configurations, const Qualifiers &configuration, const Qualifiers &device)
 {
     configurations.push_back(configuration);
-    return chosenFolder(configurations, device) == int(configurations.size()) - 1;
+    const bool takes = chosenFolder(configurations, device) == int(configurations.size()) - 1;
+    configurations.pop_back();
+    return takes;
 }
 
 int qualifierCount(const Qualifiers &qualifiers)

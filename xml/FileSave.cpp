@@ -3,6 +3,7 @@
 #include "xml/XmlErrors.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -160,7 +161,13 @@ QString inNamesCase(const QString &name) { return namesCase == Qt::CaseSensitive
 void removeLeftoverTemporaryFiles(const QString &folderPath, const QSet<QString> &targetNames)
 {
     const QDir folder(folderPath);
-    for (const QString &name : folder.entryList({QStringLiteral(".*") + temporarySuffix}, QDir::Files | QDir::Hidden | QDir::System)) {
+    // Listed as the folder holds them: no name filter (a regular expression
+    // for each name) and no sorting, which a folder of many files pays for.
+    for (QDirIterator entries(folderPath, QDir::Files | QDir::Hidden | QDir::System); entries.hasNext();) {
+        entries.next();
+        const QString name = entries.fileName();
+        if (!name.startsWith(u'.') || !name.endsWith(temporarySuffix, namesCase))
+            continue;
         // .NAME.<8 hex digits>.dimenscale.tmp
         const qsizetype randomAt = name.size() - temporarySuffix.size() - 8;
         const QString target = name.mid(1, randomAt - 2);
