@@ -129,7 +129,9 @@ int runExtraction(const QStringList &commandLine, const QString &workingFolder, 
         // Each size is said as its file is read: a plan holds none of them.
         const bool listed = !arguments->quiet && !arguments->write;
         const ExtractionPlan plan = planExtraction(arguments->res, workingFolder, arguments->rules, [&](const ExtractedFile &file, const std::vector<LiteralSize> &sizes) {
-            for (const LiteralSize &size : listed ? sizes : std::vector<LiteralSize>())
+            if (!listed)
+                return;
+            for (const LiteralSize &size : sizes)
                 terminal.printLine(sizeLine(file.shown, size));
         });
         for (const QString &note : arguments->quiet ? QStringList() : plan.notes)

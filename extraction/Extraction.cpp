@@ -235,7 +235,7 @@ ExtractionPlan planExtraction(const QStringList &resFolders, const QString &show
                 // What is written is read first: a file Android's compiler
                 // cannot read must never be written.
                 parsed(withReferences(*bytes, scanned.sizes), shownPath);
-                changed.push_back({path, shownPath, {}, digestOf(*bytes), valuesFolder, drawable, qsizetype(scanned.sizes.size())});
+                changed.push_back({path, shownPath, {}, digestOf(*bytes), valuesFolder, drawable});
                 if (found)
                     found(changed.back(), scanned.sizes);
             }
@@ -272,7 +272,7 @@ ExtractionPlan planExtraction(const QStringList &resFolders, const QString &show
             const QString path = res + QStringLiteral("/values/") + QString::fromLatin1(extractedFileName);
             const std::optional<QByteArray> existing = existingContent(path, shown(path));
             checkInside(realRes, realPaths, path, shown(path));
-            plan.files.push_back({path, shown(path), definitionsFile(existing, added, shown(path)), {}, true, false, 0});
+            plan.files.push_back({path, shown(path), definitionsFile(existing, added, shown(path)), {}, false, false});
             parsed(plan.files.back().bytes, plan.files.back().shown);
         }
         for (ExtractedFile &file : changed)

@@ -26,7 +26,6 @@ struct ExtractedFile {
     QByteArray digest;
     bool valuesFile = false;
     bool drawable = false;
-    qsizetype sizes = 0;
 };
 
 // "FILE:LINE: ATTRIBUTE="16dp" -> @dimen/dp_16": a literal size and what replaces it.

@@ -1,8 +1,8 @@
 #include "generate-window/ResultLines.h"
 
+#include "generate-window/Translation.h"
 #include "project/RunNotes.h"
 
-#include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
@@ -10,8 +10,6 @@
 
 namespace {
 
-// The window's words, in its translations.
-QString tr(const char *text) { return QCoreApplication::translate("GenerateWindow", text); }
 
 QString shown(const QString &path) { return QDir::toNativeSeparators(path); }
 
@@ -38,10 +36,10 @@ void addFileLines(const GenerationRunner::Outcome &outcome, std::vector<ResultLi
         const QString path = shown(file.path);
         if (outcome.task == GenerationRunner::Task::generate) {
             if (i < outcome.written.size())
-                lines.push_back({outcome.written[i] ? tr("written: %1").arg(path) : tr("unchanged: %1").arg(path)});
+                lines.push_back({outcome.written[i] ? windowText("written: %1").arg(path) : windowText("unchanged: %1").arg(path)});
         } else if (file.state != GeneratedFile::State::unchanged) {
-            lines.push_back({file.state == GeneratedFile::State::missing ? tr("missing: %1").arg(path)
-                                                                         : tr("different: %1: %2").arg(path, file.differences.join(QStringLiteral("; ")))});
+            lines.push_back({file.state == GeneratedFile::State::missing ? windowText("missing: %1").arg(path)
+                                                                         : windowText("different: %1: %2").arg(path, file.differences.join(QStringLiteral("; ")))});
         }
     }
 }
@@ -53,21 +51,21 @@ std::vector<ResultLine> resultLinesOf(const GenerationRunner::Outcome &outcome, 
     std::vector<ResultLine> lines;
     if (outcome.task == GenerationRunner::Task::clean) {
         for (const QString &removed : outcome.removed)
-            lines.push_back({tr("removed: %1").arg(shown(removed))});
+            lines.push_back({windowText("removed: %1").arg(shown(removed))});
         for (const QString &left : outcome.left)
-            lines.push_back({tr("left: %1").arg(left)});
+            lines.push_back({windowText("left: %1").arg(left)});
         return lines;
     }
     addFileLines(outcome, lines);
     for (const QString &tier : outcome.preview.tiers)
-        lines.push_back({tr("hand-written, kept: %1").arg(shown(tier))});
+        lines.push_back({windowText("hand-written, kept: %1").arg(shown(tier))});
     for (const QString &removed : outcome.removed)
-        lines.push_back({tr("removed: %1").arg(shown(removed))});
+        lines.push_back({windowText("removed: %1").arg(shown(removed))});
     for (const StaleFile &stale : outcome.plan.stale) {
         if (stale.editedByHand)
-            lines.push_back({tr("stale, edited by hand since it was generated: %1: it holds %2").arg(shown(stale.path), stale.entries.join(QStringLiteral(", ")))});
+            lines.push_back({windowText("stale, edited by hand since it was generated: %1: it holds %2").arg(shown(stale.path), stale.entries.join(QStringLiteral(", ")))});
         else if (stale.removed && outcome.task == GenerationRunner::Task::check)
-            lines.push_back({tr("stale: %1 is no longer made; Generate removes it").arg(shown(stale.path))});
+            lines.push_back({windowText("stale: %1 is no longer made; Generate removes it").arg(shown(stale.path))});
     }
     const std::vector<ResultLine> notes = noteLinesOf(outcome.plan, app);
     lines.insert(lines.end(), notes.cbegin(), notes.cend());
@@ -84,7 +82,7 @@ std::vector<ResultLine> noteLinesOf(const GenerationPlan &plan, const AppSession
     for (const PlanNote &note : notes) {
         if (note.kind == PlanNote::Kind::tier)
             continue;
-        lines.push_back({note.kind == PlanNote::Kind::staleLeft ? tr("stale: %1").arg(note.text) : tr("note: %1").arg(note.text),
+        lines.push_back({note.kind == PlanNote::Kind::staleLeft ? windowText("stale: %1").arg(note.text) : windowText("note: %1").arg(note.text),
                          note.place.line == 0 ? note.place.file : QStringLiteral("%1:%2").arg(note.place.file).arg(note.place.line)});
     }
     return lines;
@@ -93,20 +91,20 @@ std::vector<ResultLine> noteLinesOf(const GenerationPlan &plan, const AppSession
 QString statusOfAction(const GenerationRunner::Outcome &outcome)
 {
     if (!outcome.failure.isEmpty())
-        return tr("Failed: see the message");
+        return windowText("Failed: see the message");
     const qsizetype files = qsizetype(outcome.plan.files.size());
     switch (outcome.task) {
     case GenerationRunner::Task::clean:
-        return tr("Cleaned: %1 removed, %2 left").arg(outcome.removed.size()).arg(outcome.left.size());
+        return windowText("Cleaned: %1 removed, %2 left").arg(outcome.removed.size()).arg(outcome.left.size());
     case GenerationRunner::Task::check: {
         const qsizetype outOfDate = outOfDateIn(outcome.plan);
         return outOfDate == 0 && outcome.plan.stale.empty()
-                   ? tr("Up to date: files as this generation makes them: %1").arg(files)
-                   : tr("Not up to date: files to write: %1 of %2; stale: %3").arg(outOfDate).arg(files).arg(staleLeftBy(outcome));
+                   ? windowText("Up to date: files as this generation makes them: %1").arg(files)
+                   : windowText("Not up to date: files to write: %1 of %2; stale: %3").arg(outOfDate).arg(files).arg(staleLeftBy(outcome));
     }
     default: {
         const qsizetype written = std::count(outcome.written.cbegin(), outcome.written.cend(), true);
-        return tr("Generated: %1 written, %2 unchanged, %3 removed, %4 stale")
+        return windowText("Generated: %1 written, %2 unchanged, %3 removed, %4 stale")
             .arg(written)
             .arg(files - written)
             .arg(outcome.removed.size())
@@ -120,7 +118,7 @@ WhatGenerateWrites whatGenerateWritesOf(const GenerationPlan &plan, const AppSes
     const qsizetype toWrite = outOfDateIn(plan);
     const auto removed = std::count_if(plan.stale.cbegin(), plan.stale.cend(), [](const StaleFile &file) { return file.removed; });
     if (toWrite == 0 && removed == 0)
-        return {tr("Generate has nothing to write"), {}};
+        return {windowText("Generate has nothing to write"), {}};
     // The res folders the files to write go to; many are counted, and listed in the tooltip.
     QStringList places;
     for (const QString &source : app.sources) {
@@ -132,11 +130,11 @@ WhatGenerateWrites whatGenerateWritesOf(const GenerationPlan &plan, const AppSes
             places << shown(source);
     }
     const QString where = !app.settings.outputRes.isEmpty() ? shown(app.settings.outputRes)
-                          : places.size() > 2               ? tr("%1 res folders").arg(places.size())
+                          : places.size() > 2               ? windowText("%1 res folders").arg(places.size())
                                                             : places.join(QStringLiteral(", "));
     const qsizetype all = qsizetype(plan.files.size());
-    return {removed == 0 ? tr("Generate writes %1 of %2 files into %3").arg(toWrite).arg(all).arg(where)
-                         : tr("Generate writes %1 of %2 files into %3, and removes %4 stale").arg(toWrite).arg(all).arg(where).arg(removed),
+    return {removed == 0 ? windowText("Generate writes %1 of %2 files into %3").arg(toWrite).arg(all).arg(where)
+                         : windowText("Generate writes %1 of %2 files into %3, and removes %4 stale").arg(toWrite).arg(all).arg(where).arg(removed),
             places.size() > 2 ? places.join(u'\n') : QString()};
 }
 

@@ -1,6 +1,7 @@
 #include "generate-window/ResultsView.h"
 
-#include <QCoreApplication>
+#include "generate-window/Translation.h"
+
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
@@ -8,13 +9,6 @@
 #include <QTreeWidget>
 
 #include <utility>
-
-namespace {
-
-// The window's texts, translated in its context as the rest of its rooms.
-QString windowText(const char *text) { return QCoreApplication::translate("GenerateWindow", text); }
-
-} // namespace
 
 ResultsView::ResultsView(QTreeWidget *files, QPlainTextEdit *errors, QListWidget *lines, QLabel *status)
     : files_(files), errors_(errors), lines_(lines), status_(status)

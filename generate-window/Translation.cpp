@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+QString windowText(const char *text) { return QCoreApplication::translate("GenerateWindow", text); }
+
 std::unique_ptr<QTranslator> installTranslation(const QLocale &locale)
 {
     auto translator = std::make_unique<QTranslator>();

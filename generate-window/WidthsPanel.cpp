@@ -1,6 +1,7 @@
 #include "generate-window/WidthsPanel.h"
 
 #include "base/Failure.h"
+#include "generate-window/Translation.h"
 #include "generate-window/WidthGroups.h"
 #include "generation/GenerationSettings.h"
 
@@ -18,8 +19,6 @@ namespace {
 
 constexpr int widthsInARow = 4;
 
-// The window's texts, translated in its context as the rest of its rooms.
-QString windowText(const char *text) { return QCoreApplication::translate("GenerateWindow", text); }
 
 } // namespace
 

@@ -317,7 +317,7 @@ bool compatibleForDeduping(const Qualifiers &a, const Qualifiers &b)
     return compatible(configurationOf(a), configurationOf(b));
 }
 
-std::vector<bool> removedByDeduping(const std::vector<Qualifiers> &qualifiers, const std::vector<QString> &values, DedupingRule rule)
+DedupingRemovals removedByDeduping(const std::vector<Qualifiers> &qualifiers, const std::vector<QString> &values)
 {
     std::vector<Configuration> configurations;
     std::vector<QString> compiled;
@@ -325,10 +325,10 @@ std::vector<bool> removedByDeduping(const std::vector<Qualifiers> &qualifiers, c
         configurations.push_back(configurationOf(qualifiers[i]));
         compiled.push_back(compiledValue(values[i]));
     }
+    DedupingRemovals removals{std::vector<bool>(configurations.size(), false), std::vector<bool>(configurations.size(), false)};
     // A value is removed only where another holds it too.
-    std::vector<bool> removed(configurations.size(), false);
     if (std::set<QString>(compiled.cbegin(), compiled.cend()).size() == compiled.size())
-        return removed;
+        return removals;
     std::vector<int> order(configurations.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return sortsBefore(configurations[size_t(a)], configurations[size_t(b)]); });
@@ -339,9 +339,9 @@ std::vector<bool> removedByDeduping(const std::vector<Qualifiers> &qualifiers, c
         tree.add(tree.root, std::move(node));
     }
     // Bottom up: the children of a node before it; a value removed no longer counts.
-    const auto visit = [&](const auto &self, const Node &node) -> void {
+    const auto visit = [&](const auto &self, const Node &node, bool siblingsOnly, std::vector<bool> &removed) -> void {
         for (const std::unique_ptr<Node> &child : node.children)
-            self(self, *child);
+            self(self, *child, siblingsOnly, removed);
         const Node *parent = node.parent;
         if (parent == nullptr || parent->value < 0)
             return;
@@ -351,7 +351,7 @@ std::vector<bool> removedByDeduping(const std::vector<Qualifiers> &qualifiers, c
         const auto keeps = [&](size_t other) {
             return !removed[other] && compatible(configurations[own], configurations[other]) && compiled[own] != compiled[other];
         };
-        if (rule == DedupingRule::siblings) {
+        if (siblingsOnly) {
             for (const std::unique_ptr<Node> &sibling : parent->children) {
                 if (keeps(size_t(sibling->value)))
                     return;
@@ -364,9 +364,11 @@ std::vector<bool> removedByDeduping(const std::vector<Qualifiers> &qualifiers, c
         }
         removed[own] = true;
     };
-    for (const std::unique_ptr<Node> &child : tree.root.children)
-        visit(visit, *child);
-    return removed;
+    for (const std::unique_ptr<Node> &child : tree.root.children) {
+        visit(visit, *child, false, removals.everyValue);
+        visit(visit, *child, true, removals.siblings);
+    }
+    return removals;
 }
 
 bool aaptSortsBefore(const Qualifiers &a, const Qualifiers &b)

@@ -23,16 +23,18 @@ bool dominatesForDeduping(const Qualifiers &a, const Qualifiers &b);
 // together, unrelated by domination.
 bool compatibleForDeduping(const Qualifiers &a, const Qualifiers &b);
 
-// What keeps a value that a dominating configuration holds too: Debian's
-// aapt2 (of Android 10) keeps it where any value of the resource that a
-// device may take with it differs; later releases, those the Android
-// plugin downloads, weigh only the configurations beside it in the tree,
-// and so remove more.
-enum class DedupingRule { everyValue, siblings };
-
-// Which of a resource's values aapt2's deduping removes: configurations
-// (as compiled, each once) and their values side by side.
-std::vector<bool> removedByDeduping(const std::vector<Qualifiers> &configurations, const std::vector<QString> &values, DedupingRule rule);
+// Which of a resource's values aapt2's deduping removes, by each of its
+// rules of what keeps a value that a dominating configuration holds too.
+struct DedupingRemovals {
+    // Debian's aapt2 (of Android 10): any value of the resource that a
+    // device may take with it differs.
+    std::vector<bool> everyValue;
+    // Later releases, those the Android plugin downloads: one of the
+    // configurations beside it in the tree differs. They remove more.
+    std::vector<bool> siblings;
+};
+// Configurations (as compiled, each once) and their values side by side.
+DedupingRemovals removedByDeduping(const std::vector<Qualifiers> &configurations, const std::vector<QString> &values);
 
 // Whether aapt2 keeps configuration a before b among a resource's values.
 bool aaptSortsBefore(const Qualifiers &a, const Qualifiers &b);

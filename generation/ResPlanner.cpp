@@ -235,16 +235,16 @@ std::vector<ResPlanner::Placement> ResPlanner::placementsOf(const Definitions &d
     }
     for (const int width : levels_)
         placeAtLevel(plan, width);
-    if (dedupingChangesAValue(plan, DedupingRule::everyValue))
+    const DedupingRemovals removals = removedByDeduping(plan.configurations, plan.values);
+    if (aDeviceLoses(plan, removals.everyValue))
         *lost = DedupingLoss::toEveryAapt2;
-    else if (dedupingChangesAValue(plan, DedupingRule::siblings))
+    else if (aDeviceLoses(plan, removals.siblings))
         *lost = DedupingLoss::toLaterAapt2Only;
     return plan.placed;
 }
 
-bool ResPlanner::dedupingChangesAValue(const NamePlan &plan, DedupingRule rule) const
+bool ResPlanner::aDeviceLoses(const NamePlan &plan, const std::vector<bool> &removed) const
 {
-    const std::vector<bool> removed = removedByDeduping(plan.configurations, plan.values, rule);
     if (std::find(removed.cbegin(), removed.cend(), true) == removed.cend())
         return false;
     std::vector<Qualifiers> kept;

@@ -147,8 +147,8 @@ private:
     };
     // Places the entries a level needs, until each device of it gets its value.
     void placeAtLevel(NamePlan &plan, int width) const;
-    // Whether a device of the plan gets another value once aapt2's deduping removed what it removes.
-    bool dedupingChangesAValue(const NamePlan &plan, DedupingRule rule) const;
+    // Whether a device of the plan gets another value once the configurations removed are gone.
+    bool aDeviceLoses(const NamePlan &plan, const std::vector<bool> &removed) const;
     // Places an entry where the device of a combination at a density gets
     // another value than its designer's; whether it did.
     bool placeForDevice(NamePlan &plan, const Qualifiers &join, int density, int width) const;

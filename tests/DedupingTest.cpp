@@ -70,6 +70,7 @@ TEST(Deduping, LaterReleasesWeighOnlySiblings)
         folders.push_back(Qualifiers::ofFolder(QString::fromLatin1(folder)).asCompiled());
     const std::vector<QString> values{QStringLiteral("8px"),   QStringLiteral("17dp"),    QStringLiteral("60dp"),
                                       QStringLiteral("0dp"),   QStringLiteral("28.33dp"), QStringLiteral("0.0dp")};
-    EXPECT_EQ(removedByDeduping(folders, values, DedupingRule::everyValue), std::vector<bool>(6, false));
-    EXPECT_EQ(removedByDeduping(folders, values, DedupingRule::siblings), (std::vector<bool>{false, false, false, false, false, true}));
+    const DedupingRemovals removals = removedByDeduping(folders, values);
+    EXPECT_EQ(removals.everyValue, std::vector<bool>(6, false));
+    EXPECT_EQ(removals.siblings, (std::vector<bool>{false, false, false, false, false, true}));
 }
